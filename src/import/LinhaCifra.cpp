@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Excecoes.h"
+#include "core/base/Texto1252.h"
 #include "harmony/InterpreteCifras.h"
 
 namespace linhaCifra {
@@ -65,6 +66,17 @@ TipoLinha classificar(std::string_view linha) {
     // "E final", "a capo": the chord could as well be a word among words.
     if (soAmbiguos && !acordeClaro && palavraSolta) return TipoLinha::Letra;
     return TipoLinha::Acordes;
+}
+
+std::optional<tokensCifra::Trecho> tomIndicado(std::string_view linha) {
+    const auto tokens = tokensCifra::tokens(linha);
+    if (tokens.size() < 2) return std::nullopt;
+    std::string palavra = texto1252::minusculas(tokensCifra::texto(linha, tokens[0]));
+    if (!palavra.empty() && palavra.back() == ':') palavra.pop_back();
+    if (palavra != "tom" && palavra != "key" && palavra != "tone") return std::nullopt;
+    const tokensCifra::Trecho acorde = tokensCifra::nucleo(linha, tokens[1]);
+    if (!ehCifra(std::string(tokensCifra::texto(linha, acorde)))) return std::nullopt;
+    return acorde;
 }
 
 std::vector<tokensCifra::Trecho> trechosAcordes(std::string_view linha) {

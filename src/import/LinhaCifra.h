@@ -3,6 +3,7 @@
 // or a lyric line (chords, if any, in square brackets inside the words); the
 // chords it offers for import, and its rewriting by a transposition. Chord
 // symbols are recognised by the interpreter in the current language's notation.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ bool ehCifra(const std::string& texto);
 // only chords are one-letter words that lyrics use too ("A", "E", "a", "e")
 // is a chord line only when nothing on it reads as a word: "E final" is a lyric.
 TipoLinha classificar(std::string_view linha);
+
+// The key a line states ("Tom: Dm", "Key: Eb", "Tom Dm (capo 2)"): where its chord is.
+std::optional<tokensCifra::Trecho> tomIndicado(std::string_view linha);
 
 // Where the line's chords are: every token of a chord line (texts that are
 // not chords too: the print list refuses them), narrowed to the chord symbol
