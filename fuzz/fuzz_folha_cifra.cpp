@@ -1,8 +1,10 @@
 // Chord sheets in both notations: classification, the chords an import
-// takes, and transposition. Beyond not crashing: transposing keeps every line
-// and its ending; a line that stays within the searched part keeps its kind;
-// and on a chord line every chord symbol, taken up one semitone and down
-// again, sounds the same notes as before.
+// takes, transposition and ChordPro. Beyond not crashing: transposing keeps
+// every line and its ending; a line that stays within the searched part keeps
+// its kind; on a chord line every chord symbol, taken up one semitone and down
+// again, sounds the same notes as before, and where no chord had to move the
+// line comes back blank for blank; a sheet taken to ChordPro and back keeps
+// every chord and every word.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include "AmbienteFuzz.h"
 #include "harmony/InterpreteCifras.h"
+#include "core/base/Texto1252.h"
 #include "import/FolhaCifra.h"
 #include "import/LinhaCifra.h"
 
@@ -31,12 +34,41 @@ std::vector<int> alturas(const std::string& cifra) {
     std::abort();
 }
 
+// The line with every token blanked out: what must come back when no chord moved.
+std::string semTokens(const std::string& linha, const std::vector<tokensCifra::Trecho>& tokens) {
+    std::string r = linha;
+    for (const auto& t : tokens) r.replace(t.inicio, t.tamanho, t.tamanho, '\x01');
+    return r;
+}
+
+bool temPalavraDeUmaLetra(const std::string& linha) {
+    for (const auto& t : tokensCifra::tokens(linha)) {
+        const std::string_view p = tokensCifra::texto(linha, t);
+        if (p == "A" || p == "E" || p == "a" || p == "e") return true;
+    }
+    return false;
+}
+
 void conferirLinha(const std::string& linha, const std::string& acima, const std::string& devolta) {
     using tokensCifra::kMaxCaracteresLinha;
     if (linha.size() > kMaxCaracteresLinha || acima.size() > kMaxCaracteresLinha) return;
     const TipoLinha tipo = linhaCifra::classificar(linha);
-    if (linhaCifra::classificar(acima) != tipo) falhar("transposition changed the kind of line", linha);
-    if (tipo != TipoLinha::Acordes) return;
+    // One-letter chords read as words beside a bare label ("E final"): a
+    // transposition that makes or unmakes one may change the kind.
+    if (linhaCifra::classificar(acima) != tipo && !temPalavraDeUmaLetra(linha) && !temPalavraDeUmaLetra(acima)) {
+        falhar("transposition changed the kind of line", linha);
+    }
+    if (tipo != TipoLinha::Acordes || linhaCifra::classificar(acima) != tipo) return;
+    const auto tokens = tokensCifra::tokens(linha);
+    const auto tokensAcima = tokensCifra::tokens(acima);
+    const auto tokensDevolta = tokensCifra::tokens(devolta);
+    bool nenhumMoveu = tokensAcima.size() == tokens.size() && tokensDevolta.size() == tokens.size();
+    for (size_t i = 0; nenhumMoveu && i < tokens.size(); ++i) {
+        nenhumMoveu = tokensAcima[i].inicio == tokens[i].inicio && tokensDevolta[i] == tokens[i];
+    }
+    if (nenhumMoveu && semTokens(devolta, tokensDevolta) != semTokens(linha, tokens)) {
+        falhar("up and down again changed the blanks where no chord moved", linha);
+    }
     const auto antes = linhaCifra::acordes(linha);
     const auto depois = linhaCifra::acordes(devolta);
     if (antes.size() != depois.size()) falhar("transposition changed the number of chords", linha);
@@ -47,6 +79,53 @@ void conferirLinha(const std::string& linha, const std::string& acima, const std
         }
         if (alturas(antes[i]) != alturas(depois[i])) falhar("up and down again changed a chord", linha);
     }
+}
+
+std::vector<std::string> acordesAceitos(const std::string& folha, FormatoFolha formato) {
+    std::vector<std::string> r;
+    for (const auto& a : folhaCifra::acordes(folha, formato)) {
+        if (linhaCifra::ehCifra(a)) r.push_back(a);
+    }
+    return r;
+}
+
+// Every character that is not a blank, a bracket or a chord, in order, but the
+// words that name a key ("Tom:", "Key:"), which each language writes its own way.
+std::string palavras(const std::string& folha) {
+    std::string r;
+    for (const auto& linha : folhaCifra::dividir(folha)) {
+        std::string texto = linha.texto;
+        for (auto t : folhaCifra::trechosAcordes(texto, FormatoFolha::Texto)) {
+            if (linhaCifra::ehCifra(std::string(tokensCifra::texto(texto, t)))) {
+                texto.replace(t.inicio, t.tamanho, t.tamanho, ' ');
+            }
+        }
+        for (const auto& t : tokensCifra::tokens(texto)) {
+            std::string p = texto1252::minusculas(tokensCifra::texto(texto, t));
+            if (p == "tom:" || p == "key:" || p == "tone:" || p == "tom" || p == "key" || p == "tone") continue;
+            for (char c : p) {
+                if (c != '[' && c != ']' && c != ' ' && c != '\t' && c != '\r') r += c;
+            }
+        }
+    }
+    return r;
+}
+
+void conferirChordPro(const std::string& folha) {
+    // Braces and "#" lines would be read as ChordPro's own directives and comments.
+    if (folha.find_first_of("{}#") != std::string::npos || folha.find('\0') != std::string::npos) return;
+    for (const auto& l : folhaCifra::dividir(folha)) {
+        if (l.texto.size() > tokensCifra::kMaxCaracteresLinha / 2) return;
+    }
+    const std::string cp = folhaCifra::converter(folha, FormatoFolha::Texto, FormatoFolha::ChordPro);
+    const std::string devolta = folhaCifra::converter(cp, FormatoFolha::ChordPro, FormatoFolha::Texto);
+    if (acordesAceitos(folha, FormatoFolha::Texto) != acordesAceitos(cp, FormatoFolha::ChordPro)) {
+        falhar("ChordPro lost or changed a chord", folha);
+    }
+    if (acordesAceitos(devolta, FormatoFolha::Texto) != acordesAceitos(folha, FormatoFolha::Texto)) {
+        falhar("ChordPro and back lost or changed a chord", folha);
+    }
+    if (palavras(devolta) != palavras(folha)) falhar("ChordPro and back lost a word", folha);
 }
 
 }  // namespace
@@ -73,5 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         }
         conferirLinha(linhas[i].texto, linhasAcima[i].texto, linhasDevolta[i].texto);
     }
+    conferirChordPro(folha);
     return 0;
 }

@@ -43,6 +43,8 @@ std::string Fachada::getNomeInstrumento() const { return configuracao().getNomeI
 void Fachada::setNomeInstrumento(const std::string& nome) { configuracao().setNomeInstrumento(nome); }
 int32_t Fachada::getExibicaoEscalas() const { return configuracao().getExibicaoEscalas(); }
 void Fachada::setExibicaoEscalas(int32_t valor) { configuracao().setExibicaoEscalas(valor); }
+int32_t Fachada::getGrafiaTransposicao() const { return configuracao().getGrafiaTransposicao(); }
+void Fachada::setGrafiaTransposicao(int32_t valor) { configuracao().setGrafiaTransposicao(valor); }
 
 bool Fachada::salvarConfiguracao(bool modoEscalas) {
     GerenciadorConfiguracao& config = configuracao();
@@ -138,6 +140,7 @@ std::string Fachada::getTom() { return escalas().getTom(); }
 
 void Fachada::setTextoImpressao(const std::string& texto) { GerenciadorImpressao::getInstancia()->setTextoImpressao(texto); }
 std::string Fachada::getTextoImpressao() const { return GerenciadorImpressao::getInstancia()->getTextoImpressao(); }
+void Fachada::setTituloFolha(const std::string& nome) { GerenciadorImpressao::getInstancia()->setTituloFolha(nome); }
 
 void Fachada::imprimir(DialogoImpressao& dialogo, int conteudo, int rotulo) {
     const auto lista = FachadaGUI::getInstancia()->getCopiaListaImpressao();

@@ -35,6 +35,8 @@ public:
     void setNomeInstrumento(const std::string& nome);
     int32_t getExibicaoEscalas() const;
     void setExibicaoEscalas(int32_t valor);
+    int32_t getGrafiaTransposicao() const;
+    void setGrafiaTransposicao(int32_t valor);
     // On closing the main window: the current instrument's name and the
     // window's mode go into the configuration, which is then written. A write
     // that fails is not reported (false) and the old file stays.
@@ -100,6 +102,7 @@ public:
     // Printing.
     void setTextoImpressao(const std::string& texto);
     std::string getTextoImpressao() const;
+    void setTituloFolha(const std::string& nome);
     // Content: 0 text and diagrams, 1 diagrams only, 2 text only. Label: 0
     // fingers, 1 notes, 2 intervals. Prints the sheet text and a copy of the
     // print list on the current instrument; a cancelled dialog prints nothing.

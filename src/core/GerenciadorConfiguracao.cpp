@@ -128,6 +128,7 @@ Configuracao GerenciadorConfiguracao::interpretar(std::string_view conteudo) {
         valores.visualExecucao = inteiro(conteudo, "visualExecucao", "0");
         valores.visualAcordes = inteiro(conteudo, "visualAcordes", "0");
         valores.exibicaoEscalas = inteiro(conteudo, "exibicaoEscalas", "0");
+        valores.grafiaTransposicao = inteiro(conteudo, "grafiaTransposicao", "0");
     } catch (const ValorInvalido&) {
         // One bad value discards the whole file, the values read before it too.
         return Configuracao{};
@@ -150,6 +151,7 @@ std::string GerenciadorConfiguracao::formatar(const Configuracao& v) {
     saida += linha("visualExecucao", std::to_string(v.visualExecucao));
     saida += linha("visualAcordes", std::to_string(v.visualAcordes));
     saida += linha("exibicaoEscalas", std::to_string(v.exibicaoEscalas));
+    saida += linha("grafiaTransposicao", std::to_string(v.grafiaTransposicao));
     return saida;
 }
 

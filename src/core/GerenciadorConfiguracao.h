@@ -1,7 +1,7 @@
 #pragma once
 // The user's lasting choices between runs, kept in a small INI file beside the
 // program (in the user's configuration folder for an installed program):
-// section "geral", ten keys.
+// section "geral", eleven keys.
 //
 // Reading never fails: whatever goes wrong (no file, an unreadable one, a
 // number that is not one) leaves every value at its default. Writing replaces
@@ -34,6 +34,8 @@ public:
     int32_t visualExecucao = 0;
     int32_t visualAcordes = 0;
     int32_t exibicaoEscalas = 0;
+    // How the chord-sheet window spells transposed chords: 0 by the direction, 1 in the song's key.
+    int32_t grafiaTransposicao = 0;
 };
 
 class GerenciadorConfiguracao : protected Configuracao {
@@ -54,7 +56,7 @@ public:
     // The values of a file's bytes, as if read from an existing file: any
     // bytes are accepted; a bad number gives all defaults.
     static Configuracao interpretar(std::string_view conteudo);
-    // The eleven lines that salvar writes, each ended by CR LF.
+    // The twelve lines that salvar writes, each ended by CR LF.
     static std::string formatar(const Configuracao& valores);
 
     std::string getIdioma() const { return idioma; }
@@ -72,6 +74,9 @@ public:
 
     int32_t getExibicaoEscalas() const { return exibicaoEscalas; }
     void setExibicaoEscalas(int32_t valor) { exibicaoEscalas = valor; }
+
+    int32_t getGrafiaTransposicao() const { return grafiaTransposicao; }
+    void setGrafiaTransposicao(int32_t valor) { grafiaTransposicao = valor; }
 
     // Writes the file. A failure is not reported to the user: it answers false
     // and the file keeps its old content.

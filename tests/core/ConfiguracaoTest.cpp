@@ -29,7 +29,8 @@ const char* const kArquivoCompleto =
     "instrumento=Viola Caipira 10 cordas\r\n"
     "visualExecucao=6\r\n"
     "visualAcordes=-7\r\n"
-    "exibicaoEscalas=1\r\n";
+    "exibicaoEscalas=1\r\n"
+    "grafiaTransposicao=1\r\n";
 
 Configuracao valoresCompletos() {
     Configuracao c;
@@ -43,6 +44,7 @@ Configuracao valoresCompletos() {
     c.visualExecucao = 6;
     c.visualAcordes = -7;
     c.exibicaoEscalas = 1;
+    c.grafiaTransposicao = 1;
     return c;
 }
 
@@ -108,7 +110,7 @@ TEST(ConfiguracaoInterpretar, TextosSaoGuardadosComoLidos) {
     EXPECT_EQ(c.instrumento, " Viol\xE3o = de 7 ");
 }
 
-TEST(ConfiguracaoFormatar, OnzeLinhasNaOrdemFixaComCrLf) {
+TEST(ConfiguracaoFormatar, DozeLinhasNaOrdemFixaComCrLf) {
     EXPECT_EQ(GerenciadorConfiguracao::formatar(Configuracao{}),
               "[geral]\r\n"
               "driver=0\r\n"
@@ -120,7 +122,8 @@ TEST(ConfiguracaoFormatar, OnzeLinhasNaOrdemFixaComCrLf) {
               "instrumento=Viol\xE3o Padr\xE3o\r\n"
               "visualExecucao=0\r\n"
               "visualAcordes=0\r\n"
-              "exibicaoEscalas=0\r\n");
+              "exibicaoEscalas=0\r\n"
+              "grafiaTransposicao=0\r\n");
     EXPECT_EQ(GerenciadorConfiguracao::formatar(valoresCompletos()), kArquivoCompleto);
 }
 
@@ -152,6 +155,7 @@ TEST(ConfiguracaoFormatar, OQueSeEscreveSeLeIgual) {
         c.visualExecucao = numero(gerador);
         c.visualAcordes = numero(gerador);
         c.exibicaoEscalas = numero(gerador);
+        c.grafiaTransposicao = numero(gerador);
         ASSERT_EQ(GerenciadorConfiguracao::interpretar(GerenciadorConfiguracao::formatar(c)), c)
             << GerenciadorConfiguracao::formatar(c);
     }
