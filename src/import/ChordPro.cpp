@@ -44,12 +44,33 @@ ChordProLinha separar(std::string_view linha) {
     const auto colchetes = tokensCifra::textosEntreColchetes(linha);
     size_t copiado = 0;
     for (const auto& t : colchetes) {
+        // A bracket text that is no chord symbol ("[Chorus]" in a sentence) stays among the words.
+        const std::string_view acorde = tokensCifra::texto(linha, t);
+        // Signs a chord line would read apart from the chord ("C|") keep it among the words too.
+        const tokensCifra::Trecho inteiro{0, acorde.size()};
+        if (t.inicio - 1 < copiado || !linhaCifra::ehCifra(std::string(acorde)) ||
+            !(tokensCifra::nucleo(acorde, inteiro) == inteiro) ||
+            acorde.find_first_of(tokensCifra::kSeparadores) != std::string_view::npos) {
+            continue;
+        }
         r.letra.append(linha.substr(copiado, t.inicio - 1 - copiado));
         r.acordes.emplace_back(r.letra.size(), std::string(tokensCifra::texto(linha, t)));
         copiado = t.inicio + t.tamanho + 1;
     }
     r.letra.append(linha.substr(std::min(copiado, linha.size())));
     return r;
+}
+
+// Every bracket chord stands apart from the text around it ("Intro: [Am] [F]"),
+// so taking the brackets away glues no chord to a word ("[G]7" is G over "7").
+bool acordesSoltos(std::string_view linha) {
+    for (const auto& t : tokensCifra::textosEntreColchetes(linha)) {
+        const size_t antes = t.inicio - 1;
+        const size_t depois = t.inicio + t.tamanho + 1;
+        if (antes > 0 && linha[antes - 1] != ' ') return false;
+        if (depois < linha.size() && linha[depois] != ' ') return false;
+    }
+    return true;
 }
 
 bool semCandidatos(std::string_view texto) {
@@ -81,6 +102,12 @@ std::optional<std::string> capoIndicado(std::string_view linha) {
     return std::string(valor);
 }
 
+// "Tom: Dm" and nothing else: a line {key} says in full.
+std::optional<tokensCifra::Trecho> tomSozinho(std::string_view linha) {
+    if (tokensCifra::tokens(linha).size() != 2) return std::nullopt;
+    return linhaCifra::tomIndicado(linha);
+}
+
 // The text form's first lines that name the song: up to the first blank line,
 // when it comes early and nothing above it is a line of the song itself.
 size_t linhasCabecalho(const std::vector<LinhaFolha>& linhas) {
@@ -89,7 +116,7 @@ size_t linhasCabecalho(const std::vector<LinhaFolha>& linhas) {
         const std::string& l = linhas[i].texto;
         if (aparar(l).empty()) return i;
         const bool nome = linhaCifra::classificar(l) == TipoLinha::Letra && tokensCifra::textosEntreColchetes(l).empty();
-        const bool indicacao = i > 0 && (linhaCifra::tomIndicado(l) || capoIndicado(l));
+        const bool indicacao = i > 0 && (tomSozinho(l) || capoIndicado(l));
         if (!(nome && (i == 0 || i == 1)) && !indicacao) return 0;
     }
     return 0;
@@ -187,7 +214,7 @@ std::string paraTexto(std::string_view folha) {
         const ChordProLinha partes = separar(l.texto);
         if (partes.acordes.empty()) {
             saida.push_back({l.texto, fim});
-        } else if (semCandidatos(partes.letra)) {
+        } else if (semCandidatos(partes.letra) && acordesSoltos(l.texto)) {
             // Only labels and marks besides the chords: one chord line, chords where they stand.
             std::string linha(l.texto);
             linha.erase(std::remove_if(linha.begin(), linha.end(), [](char c) { return c == '[' || c == ']'; }),
@@ -223,7 +250,7 @@ std::string deTexto(std::string_view folha) {
         const std::string& l = linhas[i].texto;
         const std::string& fim = linhas[i].fim;
         if (i < cabecalho) {
-            const auto tom = linhaCifra::tomIndicado(l);
+            const auto tom = tomSozinho(l);
             if (tom) {
                 saida.push_back({"{key: " + std::string(tokensCifra::texto(l, *tom)) + "}", fim});
             } else if (const auto capo = capoIndicado(l)) {
@@ -242,10 +269,15 @@ std::string deTexto(std::string_view folha) {
             continue;
         }
         std::vector<tokensCifra::Trecho> acordes;
+        // Only a line of bare chords merges into the lyrics; signs glued to a chord ("C:", "|Am") would be lost.
         bool soAcordes = true;
-        for (const auto& t : linhaCifra::trechosAcordes(l)) {
+        const auto tokens = tokensCifra::tokens(l);
+        const auto trechos = linhaCifra::trechosAcordes(l);
+        for (size_t k = 0; k < trechos.size(); ++k) {
+            const auto& t = trechos[k];
             if (linhaCifra::ehCifra(std::string(tokensCifra::texto(l, t)))) {
                 acordes.push_back(t);
+                if (k >= tokens.size() || !(tokens[k] == t)) soAcordes = false;
             } else {
                 soAcordes = false;
             }
@@ -269,6 +301,10 @@ std::string deTexto(std::string_view folha) {
             saida.push_back({linha, linhas[i].fim});
         } else {
             for (auto t = acordes.rbegin(); t != acordes.rend(); ++t) {
+                // A chord already in brackets ("[G] [C]") is ChordPro as it stands.
+                const bool entreColchetes = t->inicio > 0 && l[t->inicio - 1] == '[' &&
+                                            t->inicio + t->tamanho < l.size() && l[t->inicio + t->tamanho] == ']';
+                if (entreColchetes) continue;
                 linha.insert(t->inicio + t->tamanho, "]");
                 linha.insert(t->inicio, "[");
             }
