@@ -135,6 +135,7 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     vista->move(0, kAlturaTitulo);
     vista->lower();
     vista->installEventFilter(this);
+    connect(vista, &Braco::reproducaoMudou, this, &TformPrincipal::mostrarReproducao);
     vista->setToolTip(textoQt(texto("fmPrincipal", "hintBraco")));
     areaDisparo = new QWidget(vista);
     areaDisparo->setObjectName(QStringLiteral("areaDisparo"));
@@ -508,6 +509,7 @@ void TformPrincipal::mostrarAviso(const std::string& chave) {
 // Chord mode ----------------------------------------------------------------------
 
 void TformPrincipal::confirmarNomeAcorde() {
+    braco().pararReproducao();
     QString digitado = aparado(editNomeAcorde->text());
     if (digitado.isEmpty()) return;
     digitado[0] = digitado[0].toUpper();
@@ -528,6 +530,7 @@ void TformPrincipal::confirmarNomeAcorde() {
 
 void TformPrincipal::selecionarAcordeLista(int indice) {
     if (indice < 0) return;
+    braco().pararReproducao();
     fachada().setAcorde(indice);
     const Acorde* acorde = fachada().getAcordeAtual();
     if (acorde == nullptr || !fachada().setAcorde(acorde->getNome().c_str())) return;
@@ -540,6 +543,7 @@ void TformPrincipal::proximo() { passo(true); }
 void TformPrincipal::anterior() { passo(false); }
 
 void TformPrincipal::passo(bool adiante) {
+    braco().pararReproducao();
     if (exibicaoEscalas) {
         const int32_t posicao = adiante ? fachada().proximaPosicaoEscala() : fachada().posicaoAnteriorEscala();
         if (posicao != -1) braco().mostrarEscala();
@@ -554,7 +558,13 @@ void TformPrincipal::passo(bool adiante) {
     vista->update();
 }
 
+// Play is Stop while something sounds; the sound goes on from the neck's
+// timer, so the window keeps answering meanwhile.
 void TformPrincipal::ouvir() {
+    if (braco().tocando()) {
+        braco().pararReproducao();
+        return;
+    }
     if (!exibicaoEscalas) {
         try {
             braco().tocarAcorde();
@@ -564,14 +574,14 @@ void TformPrincipal::ouvir() {
         }
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        braco().tocarEscala();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    braco().tocarEscala();
+}
+
+void TformPrincipal::mostrarReproducao(bool tocando) {
+    btnOuvir->SetText(textoQt(texto("fmPrincipal", tocando ? "btnParar" : "btnOuvir")));
+    btnOuvir->setToolTip(textoQt(texto("fmPrincipal", tocando              ? "hintBtnParar"
+                                                      : exibicaoEscalas ? "hintBtnOuvirEscala"
+                                                                        : "hintBtnOuvirAcorde")));
 }
 
 void TformPrincipal::mudarModoVisualizacao(int indice) {
@@ -742,6 +752,7 @@ void TformPrincipal::ajustarBotoesModo() {
 
 void TformPrincipal::entrarModoEscalas() {
     if (exibicaoEscalas) return;
+    braco().pararReproducao();
     exibicaoEscalas = true;
     ajustarBotoesModo();
     lblTextoEscalas->show();
@@ -790,6 +801,7 @@ void TformPrincipal::entrarModoEscalas() {
 
 void TformPrincipal::entrarModoAcordes() {
     if (!exibicaoEscalas) return;
+    braco().pararReproducao();
     exibicaoEscalas = false;
     ajustarBotoesModo();
     lblTextoEscalas->hide();
@@ -844,6 +856,7 @@ std::string TformPrincipal::getTomSelecionado() const {
 }
 
 void TformPrincipal::mudarEscalaOuTom() {
+    braco().pararReproducao();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (comboNomeEscalas->currentIndex() >= 0 && comboTomEscalas->currentIndex() >= 0) {
         try {
@@ -863,6 +876,7 @@ void TformPrincipal::mudarEscalaOuTom() {
 // Other windows -------------------------------------------------------------------
 
 void TformPrincipal::abrirConfiguracoes(bool peloInstrumento) {
+    braco().pararReproducao();
     abertoPeloInstrumento = peloInstrumento;
     if (!aberturaConfiguracoes) return;
     if (aberturaConfiguracoes()) aposConfiguracoes();
@@ -920,6 +934,7 @@ void TformPrincipal::abrirLink() {
 // Closing -------------------------------------------------------------------------
 
 void TformPrincipal::closeEvent(QCloseEvent* evento) {
+    braco().pararReproducao();
     const RespostaMensagem resposta = Plataforma::atual().mostrarMensagem(
         texto("fmPrincipal", "msgConfirmacaoSaida"), std::string(), BotoesMensagem::SimNao);
     if (resposta != RespostaMensagem::Sim) {

@@ -109,6 +109,8 @@ private:
     std::string texto(const char* secao, const char* chave) const;
     std::string nomeLinhaNova() const;
     void ajustarBotoesModo();
+    // Play shows Stop while a chord or scale sounds.
+    void mostrarReproducao(bool tocando);
 
     // Title bar.
     TVantorButton3D* btnConfiguracoes = nullptr;
