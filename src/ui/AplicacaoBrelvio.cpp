@@ -1,6 +1,8 @@
 #include "ui/AplicacaoBrelvio.h"
 
 #include <QEvent>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 #include <exception>
@@ -9,6 +11,7 @@
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
 #include "ui/Inicializacao.h"
+#include "ui/TextoQt.h"
 
 AplicacaoBrelvio::AplicacaoBrelvio(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -54,4 +57,44 @@ void AplicacaoBrelvio::minimizarTudo() {
     for (QWidget* janela : QApplication::topLevelWidgets()) {
         if (janela->isVisible()) janela->showMinimized();
     }
+}
+
+void AplicacaoBrelvio::aplicarVisualEscuro() {
+    // Fusion follows the palette everywhere; the desktop's own style may not.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    // The colours of the dialogs' pictures and controls (DialogoSemBorda).
+    const QColor fundo(0x1B, 0x1D, 0x22), campo(0x11, 0x13, 0x17), texto(0xEE, 0xF0, 0xF3), ambar(0xF4, 0xA6, 0x2A);
+    QPalette cores;
+    cores.setColor(QPalette::Window, fundo);
+    cores.setColor(QPalette::WindowText, texto);
+    cores.setColor(QPalette::Base, campo);
+    cores.setColor(QPalette::AlternateBase, QColor(0x20, 0x23, 0x2A));
+    cores.setColor(QPalette::Text, texto);
+    cores.setColor(QPalette::Button, QColor(0x23, 0x26, 0x2D));
+    cores.setColor(QPalette::ButtonText, texto);
+    cores.setColor(QPalette::BrightText, Qt::white);
+    cores.setColor(QPalette::ToolTipBase, campo);
+    cores.setColor(QPalette::ToolTipText, texto);
+    cores.setColor(QPalette::Highlight, ambar);
+    cores.setColor(QPalette::HighlightedText, QColor(0x15, 0x17, 0x1B));
+    cores.setColor(QPalette::Link, ambar);
+    cores.setColor(QPalette::PlaceholderText, QColor(0x8F, 0x98, 0xA4));
+    cores.setColor(QPalette::Light, QColor(0x3A, 0x40, 0x4B));
+    cores.setColor(QPalette::Midlight, QColor(0x30, 0x34, 0x3C));
+    cores.setColor(QPalette::Mid, QColor(0x2A, 0x2E, 0x35));
+    cores.setColor(QPalette::Dark, QColor(0x0B, 0x0C, 0x0E));
+    cores.setColor(QPalette::Shadow, Qt::black);
+    const QColor apagado(0x6B, 0x72, 0x80);
+    for (const auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        cores.setColor(QPalette::Disabled, papel, apagado);
+    QApplication::setPalette(cores);
+}
+
+QString AplicacaoBrelvio::tituloPrograma() {
+    if (const GerenciadorIdiomas* idiomas = GerenciadorIdiomas::instanciaExistente();
+        idiomas != nullptr && idiomas->idiomaCarregado()) {
+        const std::string nome = idiomas->getTexto("geral", "nomeAplicacao");
+        if (!nome.empty()) return textoQt(nome);
+    }
+    return QStringLiteral("Brelvio");
 }

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/Fachada.h"
@@ -87,7 +88,12 @@ const char* const kEstiloControles =
     " background: #f4f5f7; color: #15171b; border: 1px solid #0b0c0e; border-radius: 3px; padding: 1px 4px;"
     " selection-background-color: #f4a62a; selection-color: #15171b; }"
     "#formPrincipal > QListWidget { padding: 0px; }"
-    "#formPrincipal > QLabel { color: #eef0f3; }";
+    "#formPrincipal > QLabel { color: #eef0f3; }"
+    // The keyboard's place, plain on the dark bar.
+    "#formPrincipal > QComboBox:focus, #formPrincipal > QLineEdit:focus, #formPrincipal > QListWidget:focus {"
+    " border: 2px solid #f4a62a; padding: 0px 3px; }"
+    "#formPrincipal > QListWidget:focus { padding: 0px; }"
+    "#linkVantor:focus { border: 2px solid #f4a62a; border-radius: 3px; }";
 
 bool todasCordasSemNota(const PosicaoHarmonica* posicao) {
     const auto* p = dynamic_cast<const Posicao*>(posicao);
@@ -143,7 +149,9 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     areaDisparo->installEventFilter(this);
     vista->modelo().setOrientacao(fachada().getPosicaoBraco());
 
-    comboModoVisualizacao->setCurrentIndex(0);
+    // The labels the user last chose; scale mode turns intervals into fingers.
+    const int32_t visual = fachada().getVisualAcordes();
+    comboModoVisualizacao->setCurrentIndex(visual >= 0 && visual < comboModoVisualizacao->count() ? visual : 0);
     exibicaoEscalas = true;
     aplicarModoConfigurado();
     aplicarConfiguracoesMantidas();
@@ -293,6 +301,44 @@ void TformPrincipal::criarControles() {
     });
     connect(listaImpressaoBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { clicarLinhaImpressao(listaImpressaoBox->row(item)); });
+    criarTeclado();
+}
+
+// Tab follows the window as it reads, the title bar first, then the control
+// bar column by column; hidden controls (the other mode's) are skipped.
+void TformPrincipal::criarTeclado() {
+    linkVantor->setFocusPolicy(Qt::StrongFocus);
+    const std::initializer_list<QWidget*> ordem = {
+        btnConfiguracoes,  btnImportarCifra,  linkVantor,       btnAjuda,         btnMinimizar,
+        btnSair,           btnBaseAcordes,    btnExibicaoEscalas, comboModoVisualizacao, btnInstrumento,
+        editNomeAcorde,    comboNomeEscalas,  comboBaseAcordes, comboTomEscalas,  btnAnterior,
+        btnProximo,        btnOuvir,          btnLimparBraco,   listaImpressaoBox, btnAdicionar,
+        btnSubstituir,     btnRemover,        btnImprimir,
+    };
+    QWidget* anterior = nullptr;
+    for (QWidget* w : ordem) {
+        if (anterior != nullptr) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    const auto atalho = [this](const QKeySequence& teclas, auto acao) {
+        auto* a = new QShortcut(teclas, this);
+        a->setContext(Qt::WindowShortcut);
+        connect(a, &QShortcut::activated, this, acao);
+    };
+    // A text field keeps its own arrows and Space: it takes them before any shortcut.
+    atalho(QKeySequence(Qt::Key_Right), &TformPrincipal::proximo);
+    atalho(QKeySequence(Qt::Key_PageDown), &TformPrincipal::proximo);
+    atalho(QKeySequence(Qt::Key_Left), &TformPrincipal::anterior);
+    atalho(QKeySequence(Qt::Key_PageUp), &TformPrincipal::anterior);
+    atalho(QKeySequence(Qt::Key_Space), &TformPrincipal::ouvir);
+    atalho(QKeySequence(Qt::Key_F1), &TformPrincipal::abrirAjuda);
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_P), [] {
+        if (aberturaImpressao) aberturaImpressao();
+    });
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_I), [] {
+        if (aberturaImportacao) aberturaImportacao();
+    });
 }
 
 void TformPrincipal::aplicarTextos() {
@@ -303,6 +349,7 @@ void TformPrincipal::aplicarTextos() {
     btnAjuda->setToolTip(g("hintBtnAjuda"));
     btnSair->setToolTip(t("hintBtnSair"));
     linkVantor->setToolTip(t("hintLinkVantor"));
+    linkVantor->setAccessibleName(t("hintLinkVantor"));
     editNomeAcorde->setToolTip(t("hintEditNomeAcorde1"));
     btnOuvir->setToolTip(t("hintBtnOuvirAcorde"));
     btnAnterior->setToolTip(t("hintBtnSetas"));
@@ -389,6 +436,11 @@ void TformPrincipal::showEvent(QShowEvent* evento) {
         area.moveCenter(tela->availableGeometry().center());
         move(area.topLeft());
     }
+    // The keyboard starts where a chord is typed or a scale is picked.
+    if (!evento->spontaneous() && focusWidget() == nullptr) {
+        QWidget* inicio = exibicaoEscalas ? static_cast<QWidget*>(comboNomeEscalas) : editNomeAcorde;
+        inicio->setFocus();
+    }
     if (primeiroUso) QTimer::singleShot(0, this, &TformPrincipal::primeiroUsoAoMostrar);
 }
 
@@ -442,6 +494,7 @@ bool TformPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
         if (objeto == linkVantor && mouse->button() == Qt::LeftButton) {
+            linkVantor->setFocus(Qt::MouseFocusReason);
             abrirLink();
             return true;
         }
@@ -449,6 +502,18 @@ bool TformPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             // After the field has placed its cursor, so that the selection stays.
             QTimer::singleShot(0, editNomeAcorde, &QLineEdit::selectAll);
         }
+    }
+    if (evento->type() == QEvent::KeyPress && objeto == linkVantor) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+            abrirLink();
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::ShortcutOverride && objeto == linkVantor &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {
+        evento->accept();
+        return true;
     }
     if (evento->type() == QEvent::KeyPress && objeto == listaImpressaoBox) {
         if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
@@ -941,6 +1006,7 @@ void TformPrincipal::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    fachada().setVisualAcordes(comboModoVisualizacao->currentIndex());
     fachada().salvarConfiguracao(exibicaoEscalas);
     evento->accept();
 }

@@ -94,6 +94,7 @@ private:
     // Next (adiante) or previous fingering or scale position.
     void passo(bool adiante);
     void criarControles();
+    void criarTeclado();
     void aplicarTextos();
     void preencherListas();
     void preencherListaAcordes();
