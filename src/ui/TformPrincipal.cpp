@@ -274,9 +274,7 @@ void TformPrincipal::criarControles() {
     connect(btnAjuda, &TVantorButton3D::clicked, this, &TformPrincipal::abrirAjuda);
     connect(btnConfiguracoes, &TVantorButton3D::clicked, this, [this] { abrirConfiguracoes(false); });
     connect(btnInstrumento, &TVantorButton3D::clicked, this, [this] { abrirConfiguracoes(true); });
-    connect(btnImportarCifra, &TVantorButton3D::clicked, this, [] {
-        if (aberturaImportacao) aberturaImportacao();
-    });
+    connect(btnImportarCifra, &TVantorButton3D::clicked, this, &TformPrincipal::abrirImportacao);
     connect(btnBaseAcordes, &TVantorButton3D::clicked, this, &TformPrincipal::entrarModoAcordes);
     connect(btnExibicaoEscalas, &TVantorButton3D::clicked, this, &TformPrincipal::entrarModoEscalas);
     connect(editNomeAcorde, &QLineEdit::returnPressed, this, &TformPrincipal::confirmarNomeAcorde);
@@ -296,9 +294,7 @@ void TformPrincipal::criarControles() {
     connect(btnAdicionar, &TVantorButton3D::clicked, this, &TformPrincipal::adicionar);
     connect(btnRemover, &TVantorButton3D::clicked, this, &TformPrincipal::remover);
     connect(btnSubstituir, &TVantorButton3D::clicked, this, &TformPrincipal::substituir);
-    connect(btnImprimir, &TVantorButton3D::clicked, this, [] {
-        if (aberturaImpressao) aberturaImpressao();
-    });
+    connect(btnImprimir, &TVantorButton3D::clicked, this, &TformPrincipal::abrirImpressao);
     connect(listaImpressaoBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { clicarLinhaImpressao(listaImpressaoBox->row(item)); });
     criarTeclado();
@@ -333,12 +329,8 @@ void TformPrincipal::criarTeclado() {
     atalho(QKeySequence(Qt::Key_PageUp), &TformPrincipal::anterior);
     atalho(QKeySequence(Qt::Key_Space), &TformPrincipal::ouvir);
     atalho(QKeySequence(Qt::Key_F1), &TformPrincipal::abrirAjuda);
-    atalho(QKeySequence(Qt::CTRL | Qt::Key_P), [] {
-        if (aberturaImpressao) aberturaImpressao();
-    });
-    atalho(QKeySequence(Qt::CTRL | Qt::Key_I), [] {
-        if (aberturaImportacao) aberturaImportacao();
-    });
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_P), &TformPrincipal::abrirImpressao);
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_I), &TformPrincipal::abrirImportacao);
 }
 
 void TformPrincipal::aplicarTextos() {
@@ -979,7 +971,18 @@ void TformPrincipal::aposConfiguracoes() {
     vista->update();
 }
 
+void TformPrincipal::abrirImpressao() {
+    braco().pararReproducao();
+    if (aberturaImpressao) aberturaImpressao();
+}
+
+void TformPrincipal::abrirImportacao() {
+    braco().pararReproducao();
+    if (aberturaImportacao) aberturaImportacao();
+}
+
 void TformPrincipal::abrirAjuda() {
+    braco().pararReproducao();
     abrirDocumentoAjuda(Plataforma::atual().diretorioPrograma() + texto("parametros", "caminhoAjuda"));
 }
 

@@ -79,6 +79,8 @@ public:
     // What follows a settings dialog left with OK.
     void aposConfiguracoes();
     void abrirAjuda();
+    void abrirImpressao();
+    void abrirImportacao();
     void abrirLink();
     QPoint posicaoClique() const { return cliqueBolinha; }
 

@@ -26,6 +26,7 @@
 #include "ui/TformImpressao.h"
 #include "ui/TformInstrumento.h"
 #include "ui/TformPrincipal.h"
+#include "ui_qt/JanelaPrincipalDeTeste.h"
 
 namespace {
 
@@ -63,41 +64,8 @@ void esperarAtiva(QWidget* janela) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
 }
 
-class TecladoESomTest : public ::testing::Test {
+class TecladoESomTest : public JanelaPrincipalDeTeste {
 protected:
-    void SetUp() override {
-        GerenciadorConfiguracao::substituirInstancia(std::make_unique<GerenciadorConfiguracao>(
-            caminhoConfiguracao(), ambiente.idioma.plataforma()));
-        ConfiguracoesMantidas::substituirInstancia(nullptr);
-        GerenciadorConfiguracao& c = *GerenciadorConfiguracao::getInstancia();
-        c.setExibicaoEscalas(0);
-        c.setPosicaoBraco(0);
-        c.setDriver(0);
-    }
-    void TearDown() override {
-        TformPrincipal::definirAberturaImpressao(nullptr);
-        TformPrincipal::definirAberturaImportacao(nullptr);
-        aviso.reset();
-        principal.reset();
-        ConfiguracoesMantidas::substituirInstancia(nullptr);
-        GerenciadorConfiguracao::substituirInstancia(nullptr);
-    }
-
-    std::string caminhoConfiguracao() const { return pasta.path().toStdString() + "/brelvio.ini"; }
-
-    TformPrincipal& janela() {
-        if (!principal) {
-            principal = std::make_unique<TformPrincipal>();
-            aviso = std::make_unique<TformAviso>(principal.get());
-        }
-        return *principal;
-    }
-    template <typename T>
-    T* controle(const char* nome) {
-        T* w = janela().findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
     TVantorButton3D* botao(const char* nome) { return controle<TVantorButton3D>(nome); }
     void digitar(const QString& texto) {
         auto* campo = controle<QLineEdit>("editNomeAcorde");
@@ -118,10 +86,6 @@ protected:
         return l;
     }
 
-    AmbienteBraco ambiente;
-    QTemporaryDir pasta;
-    std::unique_ptr<TformPrincipal> principal;
-    std::unique_ptr<TformAviso> aviso;
 };
 
 // The title bar, then the control bar column by column; the other mode's
