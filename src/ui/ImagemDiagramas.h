@@ -15,7 +15,7 @@ enum class FormatoImagem { Svg, Png };
 // letter case); nothing for any other name.
 std::optional<FormatoImagem> formatoPeloNome(const QString& arquivo);
 
-// Scale 1 draws a diagram about 270 by 300 pixels (PNG) or units (SVG), half
+// Scale 1 draws a diagram about 210 by 320 pixels (PNG) or units (SVG), half
 // its size on a 300 dpi page. The file is replaced whole or not at all; a
 // file that cannot be written is a DException.
 void salvarImagemDiagramas(const QString& arquivo, FormatoImagem formato, double escala, int rotulo,

@@ -252,6 +252,6 @@ std::string ajudaImpressaoPdf() {
            "  --png FILE [--scale N] [options] SYMBOL...\n"
            "      Draw the first fingering of each chord as a picture: one diagram for\n"
            "      one symbol, rows of diagrams for several, as they print. --scale N\n"
-           "      multiplies the size (default 1: a diagram about 270 pixels wide).\n"
+           "      multiplies the size (default 1: a diagram about 210 pixels wide).\n"
            "      Options: --labels, --language, --instrument and --data as for --pdf.\n";
 }
