@@ -1,7 +1,5 @@
 #include "cli/Cli.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <climits>
 #include <iostream>
@@ -15,15 +13,6 @@
 namespace cli {
 
 namespace {
-
-std::string diretorioDoExecutavel() {
-    std::string caminho(PATH_MAX, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", caminho.data(), caminho.size() - 1);
-    if (n <= 0) return "./";
-    caminho.resize(static_cast<size_t>(n));
-    const size_t barra = caminho.rfind('/');
-    return barra == std::string::npos ? "./" : caminho.substr(0, barra + 1);
-}
 
 void escreverAjuda(std::ostream& saida) {
     saida << "brelvio-cli: the chord and scale dictionary on the command line\n\n"
@@ -243,7 +232,7 @@ int executar(const std::vector<std::string>& palavras, std::istream& entrada, st
         if (escolhido == nullptr) throw ErroUso("unknown subcommand \"" + nome + "\" (see --help)");
 
         const std::string idiomaCp = cp1252(idioma, "--language");
-        PlataformaHeadless plataforma(dados.empty() ? diretorioDoExecutavel() : dados, "brelvio-cli");
+        PlataformaHeadless plataforma(dados.empty() ? PlataformaArquivos::pastaDoExecutavel() : dados, "brelvio-cli");
         Plataforma::definir(&plataforma);
         struct Restaurar {
             ~Restaurar() {

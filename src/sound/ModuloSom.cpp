@@ -1,9 +1,7 @@
 #include "sound/ModuloSom.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <vector>
 
 #include "core/base/Excecoes.h"
@@ -14,22 +12,13 @@ namespace moduloSom {
 
 namespace {
 
-std::string pastaDoExecutavel() {
-    std::string caminho(PATH_MAX, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", caminho.data(), caminho.size() - 1);
-    if (n <= 0) return "";
-    caminho.resize(static_cast<size_t>(n));
-    const size_t barra = caminho.rfind('/');
-    return barra == std::string::npos ? "" : caminho.substr(0, barra + 1);
-}
-
 std::string comBarra(std::string pasta) {
     if (!pasta.empty() && pasta.back() != '/') pasta += '/';
     return pasta;
 }
 
 const FabricaSom* abrir() {
-    std::vector<std::string> pastas{pastaDoExecutavel()};
+    std::vector<std::string> pastas{PlataformaArquivos::pastaDoExecutavel()};
     try {
         pastas.push_back(comBarra(Plataforma::atual().diretorioPrograma()));
     } catch (const FatalException&) {
