@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -103,6 +104,15 @@ bool criarPastas(const std::string& caminho) {
 }
 
 }  // namespace
+
+std::string PlataformaArquivos::pastaDoExecutavel() {
+    std::string caminho(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", caminho.data(), caminho.size() - 1);
+    if (n <= 0) return "./";
+    caminho.resize(static_cast<size_t>(n));
+    const size_t barra = caminho.rfind('/');
+    return barra == std::string::npos ? "./" : caminho.substr(0, barra + 1);
+}
 
 Plataforma& Plataforma::atual() {
     if (plataformaAtual == nullptr) {
