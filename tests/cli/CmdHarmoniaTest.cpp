@@ -64,8 +64,8 @@ TEST(CmdHarmonia, NomesCanonicosNasDuasLinguas) {
 }
 
 TEST(CmdHarmonia, ErroDoInterpretadorSaiComUm) {
-    const auto formato = rodarJson("English", {"interpret", "Cmaj"}, 1);
-    EXPECT_EQ(formato, (nlohmann::json{{"error", "DataFormatException"}, {"message", "Cmaj"}}));
+    const auto formato = rodarJson("English", {"interpret", "Cx"}, 1);
+    EXPECT_EQ(formato, (nlohmann::json{{"error", "DataFormatException"}, {"message", "Cx"}}));
 
     std::string texto;
     {
@@ -74,16 +74,16 @@ TEST(CmdHarmonia, ErroDoInterpretadorSaiComUm) {
     }
     const auto raiz = rodarJson("English", {"interpret", "H7"}, 1);
     EXPECT_EQ(raiz["error"], "RaizNaoEncontradaException");
-    EXPECT_EQ(raiz["message"], "N\xC3\xA3o foi encontrada raiz para o acorde: " + texto + "H");
+    EXPECT_EQ(raiz["message"], texto + "H");
 
-    EXPECT_EQ(rodarJson("English", {"transpose", "C+", "1", "0"}, 1)["error"], "DataFormatException");
+    EXPECT_EQ(rodarJson("English", {"transpose", "Cx", "1", "0"}, 1)["error"], "DataFormatException");
     EXPECT_EQ(rodarJson("English", {"transpose", "", "1", "0"}, 1)["error"], "RaizNaoEncontradaException");
     // A code whose root bits name no note.
     EXPECT_EQ(rodarJson("English", {"name-code", "4294967295"}, 1)["error"], "OutOfBoundsException");
 
-    const SaidaCli legivel = rodarCli({"interpret", "Cmaj"});
+    const SaidaCli legivel = rodarCli({"interpret", "Cx"});
     EXPECT_EQ(legivel.status, 1);
-    EXPECT_EQ(legivel.saida, "DataFormatException: Cmaj\n");
+    EXPECT_EQ(legivel.saida, "DataFormatException: Cx\n");
 }
 
 TEST(CmdHarmonia, NameCode) {

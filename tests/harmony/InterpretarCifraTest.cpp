@@ -31,7 +31,7 @@ const Exemplo kExemplos[] = {
     {"C4", "C4", "C4/7"},
     {"C7sus4", "C4/7", "C4/7"},
     {"C6", "C(6)", "C(13)"},
-    {"C6(9)", "C(6/9)", "C7(9/13)"},
+    {"C6(9)", "C(6/9)", "Cadd9(13)"},  // sixth and ninth, no seventh
     {"Cmaj7", "C7M", "C7M"},
     {"Cadd9(7M)", "C7M(9)", "Cadd9/7M"},
     {"Cm7(b5)", "Cm7(b5)", "Cm7(b5)"},
@@ -53,7 +53,7 @@ const Exemplo kExemplos[] = {
     {"C5", "C", "C"},
     {"C#5", "C#", "C#"},  // root C# without third, not C with an augmented fifth
     {"C5(9)", "C(9)", "Csus2/7(9)"},
-    {"C7M(9)", "C7M(9)", "C7(9)"},  // "9" also adds the minor seventh internationally
+    {"C7M(9)", "C7M(9)", "Cadd9/7M"},  // "9" after a seventh adds no second one
     {"Cm7(9)", "Cm7(9)", "Cm7(9)"},  // a minor third is a third: no "sus2"
     {"Cm(add9)", "Cm(9)", "Cmadd9"},
     {"C7|E", "C7/E", "C7/E"},
@@ -74,8 +74,8 @@ const Exemplo kExemplos[] = {
     {"C5-", "C(b5)", "C(b5)"},
     {"C11+", "C(#11)", "C(#11)"},
     {"C(b13)", "C(b13)", "C(b13)"},
-    {"C13", "C(13)", "C(13)"},
-    {"Caugb5", "C(b5)", "C(b5)"},  // holding both fifths shows only b5
+    {"C13", "C(13)", "C7(9/13)"},
+    {"Caugb5", "C(b5/#5)", "C(b5/#5)"},  // both fifths sound, both are written
 };
 
 TEST(InterpretarCifra, ExemplosNasDuasNotacoes) {
@@ -124,7 +124,7 @@ TEST(InterpretarCifra, Codigos) {
 
 TEST(InterpretarCifra, SimboloIlegivelDaDataFormatComOSimboloInteiro) {
     IdiomaDeTeste idioma("English");
-    for (const char* cifra : {"Cmaj", "Cmajor", "C+", "C7 ", "Cminor", "C(E)", "C/E7", "DB7", "Cx", "CM"}) {
+    for (const char* cifra : {"C7 ", "C(E)", "C/E7", "DB7", "Cx", "CM", "C7#13", "Cmaj7 9"}) {
         try {
             esp().interpretarCifra(cifra);
             ADD_FAILURE() << cifra << " was read";
@@ -148,7 +148,7 @@ TEST(InterpretarCifra, RaizInvalidaDaRaizNaoEncontrada) {
             esp().interpretarCifra(c.cifra);
             ADD_FAILURE() << c.cifra << " was read";
         } catch (const RaizNaoEncontradaException& e) {
-            EXPECT_EQ(e.getMessage(), std::string("N\xE3o foi encontrada raiz para o acorde: ") + texto + c.raiz);
+            EXPECT_EQ(e.getMessage(), texto + c.raiz);
         }
     }
 }
