@@ -374,7 +374,9 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
             escrito = true;
         }
     } else if (tem(kQuarta)) {
-        nome += tem(kSetimaMenor) ? "4" : tem(kTercaMaior) ? "add4" : "sus4";
+        // "4" alone brings the minor seventh and keeps the third; without
+        // the third the fourth is a suspension whatever follows (Csus4/7).
+        nome += !tem(kTercaMaior) ? "sus4" : tem(kSetimaMenor) ? "4" : "add4";
         escrito = true;
     } else if (tem(kNona)) {
         // "sus2" stands for the third: a minor third is a third too (Cm7(9),
