@@ -52,7 +52,8 @@ TEST(CmdHarmonia, NomesCanonicosNasDuasLinguas) {
     };
     const Case casos[] = {
         {"C9", "C(9)", "C7(9)"},
-        {"C6(9)", "C(6/9)", "C7(9/13)"},
+        {"C6(9)", "C(6/9)", "Cadd9(13)"},
+        {"C\xCE\x94" "7", "C7M", "C7M"},  // the triangle as typed
         {"C\xC2\xBA", "C\xC2\xBA(b5/6)", "C\xC2\xBA(b5/6)"},
         {"C\xC3\xB8", "Cm7(b5)", "Cm7(b5)"},
         {"Gsus4/A", "G4/A", "Gsus4/A"},
@@ -169,7 +170,8 @@ TEST(CmdHarmonia, SaidaLegivel) {
               "code:    1762803723\n"
               "root:    A\n"
               "bass:    G\n"
-              "degrees: 2 6 9 12\n");
+              "degrees: 2 6 9 12\n"
+              "notes:   A C E G B\n");
     const SaidaCli semBaixo = rodarCli({"interpret", "C\xC2\xBA"});
     EXPECT_NE(semBaixo.saida.find("C\xC2\xBA(b5/6)\n"), std::string::npos);
     EXPECT_NE(semBaixo.saida.find("bass:    none\n"), std::string::npos);
