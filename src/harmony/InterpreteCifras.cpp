@@ -364,7 +364,8 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
     const auto tem = [&](IndiceGrau g) { return temGrau(codigo, g); };
 
     std::string nome = getNomeNota(getRaiz(codigo));
-    if (tem(kTercaMenor)) nome += tem(kQuintaDiminuta) && tem(kSexta) ? "\xBA" : "m";
+    const bool diminuto = tem(kTercaMenor) && tem(kQuintaDiminuta) && tem(kSexta);
+    if (tem(kTercaMenor)) nome += diminuto ? "\xBA" : "m";
 
     bool escrito = false;
     bool nonaNomeada = false;  // "sus2" or "add9" already says the ninth
@@ -391,7 +392,9 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
     }
 
     if (tem(kSetimaMenor) || tem(kSetimaMaior)) {
-        if (escrito) nome += "/";
+        // "º7" reads as the diminished seventh itself: a seventh on top of
+        // it is set apart (Cº/7), or it would not read back.
+        if (escrito || diminuto) nome += "/";
         nome += tem(kSetimaMenor) ? "7" : "7M";
     }
 

@@ -240,6 +240,7 @@ const Leitura kLeituras[] = {
     {"C\xBA" "7", true, {3, 6, 9}, "C\xBA(b5/6)"},
     {"C\xB0" "7", false, {3, 6, 9}, "C\xBA(b5/6)"},
     {"Co7", false, {3, 6, 9}, "C\xBA(b5/6)"},
+    {"C\xBA(7)", true, {3, 6, 9, 10}, "C\xBA/7(b5/6)"},  // a seventh added to it stays apart
     // International: sixth and ninth, the bare 11 and 13, no second seventh.
     {"C6/9", false, {4, 7, 14, 21}, "Cadd9(13)"},
     {"Cm69", false, {3, 7, 14, 21}, "Cmadd9(13)"},
