@@ -94,6 +94,8 @@ Acorde* Fachada::getAcordeAtual() { return acordes().getAcordeAtual(); }
 int Fachada::getIndiceAcorde() const { return acordes().getIndiceAcorde(); }
 void Fachada::proximaPosicao() { acordes().proximaPosicao(); }
 void Fachada::posicaoAnterior() { acordes().posicaoAnterior(); }
+int Fachada::getIndicePosicao() const { return acordes().getIndicePosicao(); }
+int Fachada::getNumeroPosicoes() { return acordes().getNumeroPosicoes(); }
 std::string Fachada::getNomeAcordeAtual() const { return acordes().getNomeAcordeAtual(); }
 int Fachada::getClasseRaizAcordeAtual() const { return acordes().getClasseRaizAcordeAtual(); }
 bool Fachada::usaBemolAcordeAtual() const { return acordes().usaBemolAcordeAtual(); }

@@ -70,6 +70,9 @@ public:
     int getIndiceAcorde() const;
     void proximaPosicao();
     void posicaoAnterior();
+    // Which fingering of the selected chord is shown (-1 none) and how many it has.
+    int getIndicePosicao() const;
+    int getNumeroPosicoes();
     std::string getNomeAcordeAtual() const;
     int getClasseRaizAcordeAtual() const;
     bool usaBemolAcordeAtual() const;

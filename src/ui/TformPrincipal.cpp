@@ -30,6 +30,7 @@
 #include "ui/TVantorButton3D.h"
 #include "ui/TextoQt.h"
 #include "ui/TformAviso.h"
+#include "ui/modelo/ContadorPosicoes.h"
 
 using Posicao = PosicaoHarmonicaInstrumentoCordas;
 
@@ -231,6 +232,10 @@ void TformPrincipal::criarControles() {
     comboTomEscalas->setMaxVisibleItems(12);
     btnAnterior = botao(this, "btnAnterior", "fmPrincipal", "imgBtnAnterior", xa, y + 72);
     btnProximo = botao(this, "btnProximo", "fmPrincipal", "imgBtnProximo", xa + 38, y + 72);
+    lblContadorPosicoes = new QLabel(this);
+    lblContadorPosicoes->setObjectName(QStringLiteral("lblContadorPosicoes"));
+    lblContadorPosicoes->setGeometry(xa, y + 56, 74, 15);
+    lblContadorPosicoes->setAlignment(Qt::AlignCenter);
     btnOuvir = botao(this, "btnOuvir", "geral", "imgBotao", xa + 80, y + 72, QSize(100, 27));
     btnLimparBraco = botao(this, "btnLimparBraco", "geral", "imgBotao", xa + 186, y + 72, QSize(116, 27));
 
@@ -306,6 +311,7 @@ void TformPrincipal::aplicarTextos() {
     btnOuvir->setToolTip(t("hintBtnOuvirAcorde"));
     btnAnterior->setToolTip(t("hintBtnSetas"));
     btnProximo->setToolTip(t("hintBtnSetas"));
+    lblContadorPosicoes->setToolTip(t("hintLblContadorPosicoes"));
     btnAdicionar->setToolTip(t("hintBtnAdicionar"));
     btnRemover->setToolTip(t("hintBtnRemover"));
     btnSubstituir->setToolTip(t("hintBtnSubstituir"));
@@ -462,12 +468,12 @@ bool TformPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 
 void TformPrincipal::nomearAcordeBraco() {
     const Posicao* posicao = braco().getPosicao();
-    if (posicao == nullptr) return;
-    const std::string nome = posicao->getNome();
-    if (!fachada().setAcorde(nome.c_str())) return;
-    preencherListaAcordes();
-    comboBaseAcordes->setCurrentIndex(fachada().getIndiceAcorde());
-    editNomeAcorde->setText(textoQt(fachada().getNomeAcordeAtual()));
+    if (posicao != nullptr && fachada().setAcorde(posicao->getNome().c_str())) {
+        preencherListaAcordes();
+        comboBaseAcordes->setCurrentIndex(fachada().getIndiceAcorde());
+        editNomeAcorde->setText(textoQt(fachada().getNomeAcordeAtual()));
+    }
+    atualizarContador();
 }
 
 void TformPrincipal::selecionarAcordeBraco() {
@@ -492,7 +498,13 @@ void TformPrincipal::mostrarPosicaoAtual() {
         return;
     }
     braco().mostrarPosicaoAtual();
+    atualizarContador();
     vista->update();
+}
+
+void TformPrincipal::atualizarContador() {
+    lblContadorPosicoes->setText(exibicaoEscalas ? QString()
+                                                 : textoQt(textoContadorPosicoes(fachada(), braco().getPosicao())));
 }
 
 void TformPrincipal::garantirPosicaoConhecida() {
@@ -629,6 +641,7 @@ void TformPrincipal::limparBraco() {
         braco().prepararTroca();
         braco().limpar();
     }
+    atualizarContador();
     vista->update();
 }
 
@@ -723,6 +736,7 @@ void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forc
     GerenciadorAcordes::getInstancia()->limparSelecao();
     editNomeAcorde->clear();
     comboBaseAcordes->setCurrentIndex(-1);
+    atualizarContador();
 }
 
 void TformPrincipal::limparListaImpressao() {
@@ -784,6 +798,7 @@ void TformPrincipal::entrarModoEscalas() {
     }
     b.mostrarEscala();
     b.desenharRotulosEscala();
+    atualizarContador();
     update();
     vista->update();
 }
@@ -832,6 +847,7 @@ void TformPrincipal::entrarModoAcordes() {
     // With no selection this clears the chord manager's too: the arrows must not
     // step through a chord that the field and the list no longer show.
     fachada().setAcorde(comboBaseAcordes->currentIndex());
+    atualizarContador();
     update();
     vista->update();
 }

@@ -104,6 +104,8 @@ private:
     void nomearAcordeBraco();
     void selecionarAcordeBraco();
     void mostrarPosicaoAtual();
+    // Which fingering of the chord the neck shows, beside the arrows.
+    void atualizarContador();
     void garantirPosicaoConhecida();
     void mostrarAviso(const std::string& chave);
     std::string texto(const char* secao, const char* chave) const;
@@ -134,6 +136,7 @@ private:
     QComboBox* comboTomEscalas = nullptr;
     TVantorButton3D* btnAnterior = nullptr;
     TVantorButton3D* btnProximo = nullptr;
+    QLabel* lblContadorPosicoes = nullptr;
     TVantorButton3D* btnOuvir = nullptr;
     TVantorButton3D* btnLimparBraco = nullptr;
     QListWidget* listaImpressaoBox = nullptr;

@@ -157,6 +157,24 @@ TEST_F(TformPrincipalTest, ProximoEAnteriorPercorremAsPosicoesEsemAcordeNadaFaze
     EXPECT_EQ(casasNoBraco(), primeira);
 }
 
+TEST_F(TformPrincipalTest, ContadorMostraQualPosicaoEstaNoBraco) {
+    auto* contador = controle<QLabel>("lblContadorPosicoes");
+    EXPECT_EQ(contador->text(), "");
+    digitar("Am7");
+    const QString total = QString::number(ambiente.fachada.getNumeroPosicoes());
+    EXPECT_EQ(contador->text(), "1 / " + total);
+    janela().proximo();
+    EXPECT_EQ(contador->text(), "2 / " + total);
+    janela().anterior();
+    EXPECT_EQ(contador->text(), "1 / " + total);
+    // The user's own dots are no fingering of the list.
+    janela().limparBraco();
+    EXPECT_EQ(contador->text(), "");
+    digitar("Am7");
+    janela().entrarModoEscalas();
+    EXPECT_EQ(contador->text(), "");
+}
+
 TEST_F(TformPrincipalTest, EscolherNaListaMostraOAcorde) {
     auto* combo = controle<QComboBox>("comboBaseAcordes");
     const int indice = combo->findText("C");
