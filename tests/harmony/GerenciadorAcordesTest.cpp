@@ -184,7 +184,7 @@ TEST_F(GerenciadorAcordesTest, SimboloIlegivelNaoMudaNada) {
     ASSERT_TRUE(gerenciador->setAcorde("Am"));
     gerenciador->proximaPosicao();
     const int posicao = gerenciador->getIndicePosicao();
-    for (const char* ruim : {"Cmaj", "H7", "", "C7 "}) {
+    for (const char* ruim : {"Cx", "H7", "", "C7 "}) {
         EXPECT_FALSE(gerenciador->setAcorde(ruim)) << ruim;
         EXPECT_EQ(gerenciador->getNomeAcordeAtual(), "Am");
         EXPECT_EQ(gerenciador->getIndicePosicao(), posicao);

@@ -49,5 +49,4 @@ XMLParseException::XMLParseException(std::string message, std::string detail, co
 
 std::string XMLParseException::toString() const { return message; }
 
-RaizNaoEncontradaException::RaizNaoEncontradaException(const std::string& chordText)
-    : DException("N\xE3o foi encontrada raiz para o acorde: " + chordText) {}
+RaizNaoEncontradaException::RaizNaoEncontradaException(std::string message) : DException(std::move(message)) {}

@@ -77,7 +77,9 @@ public:
 
 class RaizNaoEncontradaException : public DException {
 public:
-    explicit RaizNaoEncontradaException(const std::string& chordText);
+    // The message is the whole text a user may see, from the language file:
+    // the reader puts the language's own sentence before the failed root.
+    explicit RaizNaoEncontradaException(std::string message);
 };
 
 // Marker types outside the family; they carry no data.
