@@ -10,6 +10,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
+#include "core/base/ProblemasLeitura.h"
 #include "core/base/Texto1252.h"
 
 namespace cli {
@@ -206,11 +207,24 @@ int executar(const std::vector<std::string>& palavras, std::istream& entrada, st
         Contexto ctx{json, plataforma, idiomas, saida, erros};
         ctx.midiLog = midiLog;
         ctx.entrada = &entrada;
+        // Damaged data the run read around is told once, after the run's own output.
+        problemasLeitura::esquecer();
+        struct ContarProblemas {
+            std::ostream& erros;
+            ~ContarProblemas() {
+                const auto problemas = problemasLeitura::retirarNovos();
+                if (!problemas.empty()) erros << utf8(problemasLeitura::mensagem(problemas)) << '\n';
+            }
+        };
         try {
+            const ContarProblemas contar{erros};
             return escolhido->executar(ctx, std::vector<std::string>(palavras.begin() + i + 1, palavras.end()));
         } catch (const ErroUso& e) {
             erros << "usage: brelvio-cli " << escolhido->nome << ' ' << escolhido->uso << " (" << e.what() << ")\n";
             return 2;
+        } catch (const ErroGravacao& e) {
+            erros << "error: " << utf8(problemasLeitura::falhaGravacao(e.path, e.codigo)) << '\n';
+            return 1;
         }
     } catch (const ErroUso& e) {
         erros << "usage: brelvio-cli [--json] [--language NAME] [--data DIR] [--midi-log] SUBCOMMAND ... (" << e.what() << ")\n";

@@ -4,13 +4,17 @@
 #include <QEvent>
 #include <QTimer>
 #include <cxxabi.h>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
+#include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "core/base/ProblemasLeitura.h"
+#include "core/base/Texto1252.h"
 #include "ui/TformEntrada.h"
 
 #ifndef BRELVIO_VERSAO
@@ -120,6 +124,16 @@ Inicializacao::Mensagem Inicializacao::mensagemErroDesconhecido(const std::optio
     return {texto, kTituloFixo};
 }
 
+void Inicializacao::contarProblemas() {
+    // What the windows' first reads could not use, told once: in one box and,
+    // for whoever started the program from a terminal, on its error output.
+    const std::vector<ProblemaLeitura> problemas = problemasLeitura::retirarNovos();
+    if (problemas.empty()) return;
+    const std::string texto = problemasLeitura::mensagem(problemas);
+    std::fprintf(stderr, "%s\n", texto1252::paraUtf8(texto).c_str());
+    relatar({texto, textoIdioma("geral", "nomeAplicacao")});
+}
+
 void Inicializacao::relatar(const Mensagem& mensagem) {
     try {
         plataforma.mostrarMensagem(mensagem.texto, mensagem.titulo, BotoesMensagem::Ok);
@@ -154,6 +168,12 @@ int Inicializacao::sequencia() {
     const std::string idioma = GerenciadorConfiguracao::getInstancia()->getIdioma();
     if (!GerenciadorIdiomas::getInstancia()->iniciar(idioma)) return 1;
 
+    try {
+        Fachada::getInstancia()->removerTemporarios();
+    } catch (const DException&) {
+        // Leftovers cost only disk space; the start goes on.
+    }
+
     splash = std::make_unique<TformEntrada>();
     splash->mostrarAgora();
     plataforma.esperar(kTempoEntrada);
@@ -171,6 +191,8 @@ int Inicializacao::sequencia() {
 
     splash->close();
     splash.reset();
+
+    if (!plataforma.encerramentoPedido()) contarProblemas();
 
     int status = 0;
     if (!plataforma.encerramentoPedido() && !criadas.empty()) {
