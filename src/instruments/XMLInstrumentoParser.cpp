@@ -82,12 +82,6 @@ int indiceCampo(const std::string& nome) {
     return -1;
 }
 
-int numeroLinha(const std::string& documento, size_t posicao) {
-    return 1 + static_cast<int>(std::count(documento.begin(), documento.begin() + static_cast<std::ptrdiff_t>(
-                                                                                      std::min(posicao, documento.size())),
-                                           '\n'));
-}
-
 bool textoBranco(const std::string& texto) {
     return texto.find_first_not_of(" \t\r\n") == std::string::npos;
 }
@@ -146,10 +140,11 @@ XMLInstrumentoParser::Leitura XMLInstrumentoParser::interpretar(const std::strin
     TXMLParser scanner;
     scanner.LoadFromBuffer(documento);
     const std::string& doc = scanner.Document();
+    ContadorLinhas linhas(doc);
     auto problema = [&](size_t onde, std::string motivo) {
         // Text parts start with the line break before them: the place is where the text is.
         onde = std::min(doc.find_first_not_of(" \t\r\n", onde), doc.size());
-        leitura.problemas.push_back({caminho, problemasLeitura::linha(numeroLinha(doc, onde)), std::move(motivo)});
+        leitura.problemas.push_back({caminho, problemasLeitura::linha(linhas.linha(onde)), std::move(motivo)});
     };
 
     enum class Lugar { AntesDaRaiz, NaRaiz, DepoisDaRaiz } lugar = Lugar::AntesDaRaiz;

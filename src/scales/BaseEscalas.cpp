@@ -1,6 +1,5 @@
 #include "scales/BaseEscalas.h"
 
-#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -70,10 +69,8 @@ void BaseEscalas::abrir(const char* metodo) {
 std::vector<Escala> BaseEscalas::lerEscalas(const char* metodo) {
     abrir(metodo);
     const std::string& doc = scanner.Document();
-    auto linha = [&doc](size_t onde) {
-        return problemasLeitura::linha(1 + static_cast<int>(std::count(
-                                               doc.begin(), doc.begin() + static_cast<std::ptrdiff_t>(onde), '\n')));
-    };
+    ContadorLinhas linhas(doc);
+    auto linha = [&linhas](size_t onde) { return problemasLeitura::linha(linhas.linha(onde)); };
     std::vector<Escala> escalas;
     // The scale being read: its name, offsets and first fault.
     bool dentro = false;

@@ -192,13 +192,14 @@ int Inicializacao::sequencia() {
     splash->close();
     splash.reset();
 
-    if (!plataforma.encerramentoPedido()) contarProblemas();
 
     int status = 0;
     if (!plataforma.encerramentoPedido() && !criadas.empty()) {
         QWidget* principal = criadas.front().get();
         new FimAoFechar(principal);
         principal->show();
+        // Over the window that started with what could be read.
+        contarProblemas();
         status = QApplication::exec();
     }
     // Dialogs go before the main window, the reverse of their creation.

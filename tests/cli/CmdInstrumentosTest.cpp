@@ -73,7 +73,10 @@ TEST(CmdInstrumentos, ErrosDoArquivoDeInstrumentos) {
     // A damaged instrument is left out; the run goes on and says what and where.
     for (const char* arquivo : {"instruments.xml", "instrumentos.xml"}) {
         std::ofstream(pasta / arquivo, std::ios::binary)
-            << "<colecaoInstrumento>\n<instrumento><nome>X</nome><som>abc</som></instrumento></colecaoInstrumento>";
+            << "<colecaoInstrumento>\n<instrumento><nome>X</nome><numeroCordas>4</numeroCordas><numeroCasas>12"
+               "</numeroCasas><distancia>3</distancia><som>abc</som><afinacao><frequencia>1</frequencia><frequencia>2"
+               "</frequencia><frequencia>3</frequencia><frequencia>4</frequencia></afinacao></instrumento>"
+               "</colecaoInstrumento>";
     }
     s = rodarCliEm(pasta.string(), {"--json", "instruments"});
     EXPECT_EQ(s.status, 0);

@@ -305,11 +305,18 @@ TEST_F(ConfiguracaoArquivoTest, SalvarDescartaOQueNaoEDasDezChaves) {
     EXPECT_NE(conteudo().find("posicaoBraco=-1\r\n"), std::string::npos);
 }
 
-TEST_F(ConfiguracaoArquivoTest, ValorRuimVoltaTudoAoPadraoComBracoDois) {
-    gravar("[geral]\r\ndriver=3\r\nidioma=Portugu\xEAs (Brasil)\r\nvolume=xyz\r\n");
-    const GerenciadorConfiguracao config(caminho, plataforma);
-    EXPECT_EQ(config.getValores(), Configuracao{});
-    EXPECT_EQ(config.getPosicaoBraco(), 2);
+// A bad value costs its own setting only, and the next save writes the others
+// back as they were.
+TEST_F(ConfiguracaoArquivoTest, ValorRuimVoltaSoEleAoPadrao) {
+    gravar("[geral]\r\ndriver=3\r\nidioma=Portugu\xEAs (Brasil)\r\nposicaoBraco=1\r\nvolume=xyz\r\n");
+    GerenciadorConfiguracao config(caminho, plataforma);
+    Configuracao esperado;
+    esperado.driver = 3;
+    esperado.idioma = "Portugu\xEAs (Brasil)";
+    esperado.posicaoBraco = 1;
+    EXPECT_EQ(config.getValores(), esperado);
+    ASSERT_TRUE(config.salvar());
+    EXPECT_EQ(GerenciadorConfiguracao::interpretar(plataforma.lerArquivo(caminho)), esperado);
 }
 
 TEST_F(ConfiguracaoArquivoTest, ArquivoIlegivelContaComoAusente) {

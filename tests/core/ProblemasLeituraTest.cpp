@@ -53,7 +53,8 @@ TEST(ProblemasLeitura, FalhaDeGravacaoDizOArquivoEARazao) {
         {ENOSPC, texto("motivoDiscoCheio")},
         {EROFS, texto("motivoSemPermissao")},
         {EACCES, texto("motivoSemPermissao")},
-        {EIO, texto("motivoGravacao") + std::strerror(EIO)},
+        {ENOENT, texto("motivoPastaAusente")},
+        {EISDIR, texto("motivoGravacao") + std::to_string(EISDIR) + ")"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "core/base/GerenciadorIdiomas.h"
 
@@ -24,6 +23,18 @@ std::string texto(const char* chave) { return GerenciadorIdiomas::getInstancia()
 constexpr size_t kMaximoListados = 12;
 
 }  // namespace
+
+int ContadorLinhas::linha(size_t posicao) {
+    posicao = std::min(posicao, documento.size());
+    if (posicao < ate) {
+        ate = 0;
+        linhas = 1;
+    }
+    linhas += static_cast<int>(std::count(documento.begin() + static_cast<std::ptrdiff_t>(ate),
+                                          documento.begin() + static_cast<std::ptrdiff_t>(posicao), '\n'));
+    ate = posicao;
+    return linhas;
+}
 
 namespace problemasLeitura {
 
@@ -75,7 +86,10 @@ std::string falhaGravacao(const std::string& caminho, int codigoErro) {
         case EROFS:
         case EACCES:
         case EPERM: razao = texto("motivoSemPermissao"); break;
-        default: razao = texto("motivoGravacao") + std::strerror(codigoErro); break;
+        case ENOENT:
+        case ENOTDIR: razao = texto("motivoPastaAusente"); break;
+        // The system's own words would be in its language, not the user's.
+        default: razao = texto("motivoGravacao") + std::to_string(codigoErro) + ")"; break;
     }
     return texto("erroGravacao") + "'" + caminho + "': " + razao + ".";
 }

@@ -15,6 +15,19 @@ struct ProblemaLeitura {
     bool operator==(const ProblemaLeitura&) const = default;
 };
 
+// The line of byte offsets of one document, counted on from the offset asked
+// before, so that naming every entry of a long file stays linear.
+class ContadorLinhas {
+public:
+    explicit ContadorLinhas(const std::string& documento) : documento(documento) {}
+    int linha(size_t posicao);
+
+private:
+    const std::string& documento;
+    size_t ate = 0;
+    int linhas = 1;
+};
+
 namespace problemasLeitura {
 
 // Language texts of section "exception" for the place and the reason.
