@@ -262,7 +262,10 @@ XMLInstrumentoParser::Leitura XMLInstrumentoParser::interpretar(const std::strin
         }
 
         if (estranho) {
-            if (tipo == ptEndTag && estranho->second == 1 && parte == "colecaoInstrumento" && lugar == Lugar::NaRaiz) {
+            // The root closing around a foreign element that never did; a
+            // collection nested in the root ends with its own end tag.
+            if (tipo == ptEndTag && estranho->second == 1 && parte == "colecaoInstrumento" && lugar == Lugar::NaRaiz &&
+                nomeEstranho != parte) {
                 leitura.preservados.push_back(semFimDoDocumento(doc.substr(estranho->first, inicio - estranho->first)));
                 estranho.reset();
                 lugar = Lugar::DepoisDaRaiz;
@@ -303,6 +306,7 @@ XMLInstrumentoParser::Leitura XMLInstrumentoParser::interpretar(const std::strin
                     atual->inicio = inicio;
                 } else if (dentro) {
                     estranho.emplace(inicio, 1);
+                    nomeEstranho = parte;
                     problema(inicio, problemasLeitura::motivo("motivoDesconhecido", "<" + parte + ">"));
                 } else {
                     foraDoFormato = true;

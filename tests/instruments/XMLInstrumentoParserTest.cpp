@@ -424,6 +424,24 @@ TEST_F(XMLInstrumentoParserTest, PastaSomenteLeituraDeixaOArquivoAntigoInteiro) 
     EXPECT_EQ(lerArquivo(caminho), antes);
 }
 
+// The damaged fixtures (colecao_aninhada.xml is a fuzzer's find: a second
+// collection opened inside the first): a rewrite keeps every usable
+// instrument and is stable, so a damaged part never grows or moves.
+TEST_F(XMLInstrumentoParserTest, ReescritaDosArquivosDanificadosEEstavel) {
+    for (const char* nome : {"desordenado.xml", "um_sem_nome.xml", "truncado.xml", "colecao_aninhada.xml"}) {
+        SCOPED_TRACE(nome);
+        const auto lida = XMLInstrumentoParser::interpretar(lerArquivo(fixture(nome)), nome);
+        EXPECT_FALSE(lida.limpa());
+        const std::string reescrito =
+            XMLInstrumentoParser::gerarDocumento(lida.instrumentos, lida.preservados, lida.resto);
+        const auto relida = XMLInstrumentoParser::interpretar(reescrito, nome);
+        EXPECT_TRUE(relida.escritaPeloPrograma) << reescrito;
+        EXPECT_EQ(relida.preservados, lida.preservados);
+        EXPECT_EQ(relida.resto, lida.resto);
+        ASSERT_EQ(relida.instrumentos.size(), lida.instrumentos.size());
+    }
+}
+
 // Whatever the bytes, reading never fails, and a rewrite keeps every usable
 // instrument and every element kept as it stood.
 TEST_F(XMLInstrumentoParserTest, ReescritaDeQualquerArquivoNaoPerdeElemento) {
