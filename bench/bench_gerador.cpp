@@ -1,16 +1,21 @@
 // Fingering generation: every fingering of a set of chords (triads, sevenths,
 // extended and slash chords) on the built-in guitar, the built-in cavaquinho
-// and a five-string instrument; and finger assignment alone. One iteration of
-// the generation benchmarks runs the whole chord set.
+// and a five-string instrument; every chord of the delivered chord list on
+// each delivered instrument, with the slowest chord; and finger assignment
+// alone. One iteration of the generation benchmarks runs the whole chord set.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
+#include "harmony/BaseAcordesViolao.h"
 #include "harmony/InterpreteCifras.h"
+#include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/Fingering.h"
 #include "instruments/GeradorInstrumentoCordas.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
@@ -34,10 +39,23 @@ struct Ambiente {
         GerenciadorIdiomas::substituirInstancia(std::make_unique<GerenciadorIdiomas>(plataforma));
         GerenciadorIdiomas::getInstancia()->iniciar("English");
         for (const char* cifra : kCifras) codigos.push_back(Especialista::getInstancia()->interpretarCifra(cifra));
+        BaseAcordesViolao base;
+        base.carregarBase(std::string(BRELVIO_APP_DIR) + "/chords.dat");
+        for (const auto& nome : base.getNomes()) {
+            nomesLista.push_back(nome);
+            codigosLista.push_back(Especialista::getInstancia()->interpretarCifra(nome));
+        }
+        const auto gerenciador = GerenciadorInstrumentos::criar(plataforma);
+        const auto nomes = gerenciador->getNomesInstrumentos();
+        for (size_t i = 0; i < nomes.size(); ++i) entregues.push_back(*gerenciador->getInstrumento(static_cast<int>(i)));
     }
 
     PlataformaHeadless plataforma;
     std::vector<CodigoAcorde> codigos;
+    // The delivered chord list and instruments (built-ins first).
+    std::vector<std::string> nomesLista;
+    std::vector<CodigoAcorde> codigosLista;
+    std::vector<InstrumentoCordas> entregues;
     InstrumentoCordas violao{"Guitar", "", 6, 12, 3, 25, {40, 45, 50, 55, 59, 64}, true};
     InstrumentoCordas cavaquinho{"Cavaquinho", "", 4, 12, 4, 24, {50, 55, 59, 64}, false};
     InstrumentoCordas cincoCordas{"Five-string", "B E G# B E", 5, 12, 4, 25, {47, 52, 56, 59, 64}, false};
@@ -67,6 +85,40 @@ void gerarTodos(benchmark::State& state, const InstrumentoCordas& instrumento) {
 void BM_GerarViolao(benchmark::State& state) { gerarTodos(state, ambiente().violao); }
 void BM_GerarCavaquinho(benchmark::State& state) { gerarTodos(state, ambiente().cavaquinho); }
 void BM_GerarCincoCordas(benchmark::State& state) { gerarTodos(state, ambiente().cincoCordas); }
+
+// Processor time of this thread, so that other programs on the machine do not
+// make a chord look slow.
+double milissegundosDeProcessador() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Every chord of the delivered list on one delivered instrument. The slowest
+// chord is reported in milliseconds of processor time, each chord timed by its
+// best run so that an interruption does not count: a chord chosen in the
+// window must come out within a frame.
+void gerarLista(benchmark::State& state, size_t instrumento) {
+    const Ambiente& a = ambiente();
+    GeradorInstrumentoCordas gerador(a.entregues.at(instrumento));
+    int64_t posicoes = 0;
+    std::vector<double> melhor(a.codigosLista.size(), 1e9);
+    for (auto _ : state) {
+        for (size_t i = 0; i < a.codigosLista.size(); ++i) {
+            const double inicio = milissegundosDeProcessador();
+            const auto lista = gerador.gerar(a.codigosLista[i]);
+            melhor[i] = std::min(melhor[i], milissegundosDeProcessador() - inicio);
+            posicoes += lista.size();
+            benchmark::DoNotOptimize(lista);
+        }
+    }
+    const size_t lento = static_cast<size_t>(std::max_element(melhor.begin(), melhor.end()) - melhor.begin());
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(a.codigosLista.size()));
+    state.counters["chords"] = static_cast<double>(a.codigosLista.size());
+    state.counters["fingerings/set"] = static_cast<double>(posicoes) / static_cast<double>(state.iterations());
+    state.counters["slowest_ms"] = melhor.empty() ? 0 : melhor[lento];
+    if (!melhor.empty()) state.SetLabel("slowest " + a.nomesLista.at(lento));
+}
 
 // The enumeration and the rules only, without finger assignment or positions.
 void BM_CandidatosViolao(benchmark::State& state) {
@@ -101,6 +153,16 @@ void BM_Fingering(benchmark::State& state) {
 }
 
 }  // namespace
+
+// One benchmark per delivered instrument, named by its place in the list.
+const bool kListaRegistrada = [] {
+    for (size_t i = 0; i < ambiente().entregues.size(); ++i) {
+        benchmark::RegisterBenchmark(("BM_ListaInstrumento/" + std::to_string(i)).c_str(),
+                                     [i](benchmark::State& state) { gerarLista(state, i); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 BENCHMARK(BM_GerarViolao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GerarCavaquinho)->Unit(benchmark::kMillisecond);

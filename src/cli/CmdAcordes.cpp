@@ -82,7 +82,12 @@ int cmdChord(Contexto& ctx, const std::vector<std::string>& palavras) {
         if (ctx.json) {
             nlohmann::ordered_json lista = nlohmann::ordered_json::array();
             for (const auto& p : posicoes) {
-                lista.push_back({{"frets", p.getCasas()}, {"fingers", p.getDedos()}, {"name", utf8(p.getNome())}});
+                const auto alturas = alturasSoando(p, *escolhido.instrumento);
+                lista.push_back({{"frets", p.getCasas()},
+                                 {"fingers", p.getDedos()},
+                                 {"name", utf8(p.getNome())},
+                                 {"pitches", alturas},
+                                 {"bass", utf8(nomeBaixo(alturas, p.getNome()))}});
             }
             escreverJson(ctx, {{"index", gerenciador->getIndiceAcorde()}, {"name", utf8(nome)}, {"fingerings", lista}});
             return 0;
@@ -94,7 +99,8 @@ int cmdChord(Contexto& ctx, const std::vector<std::string>& palavras) {
             const auto& p = posicoes[i];
             ctx.saida << '\n'
                       << i + 1 << ". " << utf8(p.getNome()) << "  frets " << listaNumeros(p.getCasas())
-                      << "  fingers " << listaNumeros(p.getDedos()) << '\n';
+                      << "  fingers " << listaNumeros(p.getDedos())
+                      << textoAlturas(alturasSoando(p, *escolhido.instrumento), p.getNome()) << '\n';
             desenharDiagrama(ctx.saida, p.getCasas(), p.getDedos());
         }
         return 0;

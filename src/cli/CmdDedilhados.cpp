@@ -43,7 +43,13 @@ int cmdGenerate(Contexto& ctx, const std::vector<std::string>& palavras) {
         }
         if (ctx.json) {
             nlohmann::ordered_json itens = nlohmann::ordered_json::array();
-            for (const auto* p : lidas) itens.push_back({{"frets", p->getCasas()}, {"fingers", p->getDedos()}});
+            for (const auto* p : lidas) {
+                const auto alturas = alturasSoando(*p, *escolhido.instrumento);
+                itens.push_back({{"frets", p->getCasas()},
+                                 {"fingers", p->getDedos()},
+                                 {"pitches", alturas},
+                                 {"bass", utf8(nomeBaixo(alturas, nome))}});
+            }
             escreverJson(ctx, {{"name", utf8(nome)}, {"fingerings", itens}});
             return 0;
         }
@@ -52,7 +58,8 @@ int cmdGenerate(Contexto& ctx, const std::vector<std::string>& palavras) {
         for (size_t i = 0; i < lidas.size(); ++i) {
             const auto* p = lidas[i];
             ctx.saida << '\n'
-                      << i + 1 << ". frets " << listaNumeros(p->getCasas()) << "  fingers " << listaNumeros(p->getDedos()) << '\n';
+                      << i + 1 << ". frets " << listaNumeros(p->getCasas()) << "  fingers " << listaNumeros(p->getDedos())
+                      << textoAlturas(alturasSoando(*p, *escolhido.instrumento), nome) << '\n';
             desenharDiagrama(ctx.saida, p->getCasas(), p->getDedos());
         }
         return 0;

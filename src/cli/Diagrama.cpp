@@ -4,6 +4,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "harmony/InterpreteCifras.h"
+#include "harmony/Rotulos.h"
+#include "instruments/InstrumentoCordas.h"
+#include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
+
 namespace cli {
 
 namespace {
@@ -52,6 +57,26 @@ void desenharDiagrama(std::ostream& saida, const std::vector<int32_t>& casas, co
         }
         saida << margem << linha << "  " << f << '\n';
     }
+}
+
+std::vector<int32_t> alturasSoando(const PosicaoHarmonicaInstrumentoCordas& posicao, const InstrumentoCordas& instrumento) {
+    std::vector<int32_t> alturas;
+    for (const int32_t altura : posicao.getNotas(instrumento.getAfinacao(), instrumento.getNumeroCasas())) {
+        if (altura >= 0) alturas.push_back(altura);
+    }
+    std::sort(alturas.begin(), alturas.end());
+    return alturas;
+}
+
+std::string nomeBaixo(const std::vector<int32_t>& alturas, const std::string& nomeAcorde) {
+    if (alturas.empty()) return {};
+    const int32_t grave = *std::min_element(alturas.begin(), alturas.end());
+    return Especialista::getInstancia()->usaBemol(nomeAcorde) ? nomeNotaBemol(grave) : nomeNotaSustenido(grave);
+}
+
+std::string textoAlturas(const std::vector<int32_t>& alturas, const std::string& nomeAcorde) {
+    if (alturas.empty()) return {};
+    return "  pitches " + listaNumeros(alturas) + "  bass " + nomeBaixo(alturas, nomeAcorde);
 }
 
 }  // namespace cli

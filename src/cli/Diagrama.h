@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+class InstrumentoCordas;
+class PosicaoHarmonicaInstrumentoCordas;
+
 namespace cli {
 
 // The numbers separated by blanks.
@@ -14,5 +17,16 @@ std::string listaNumeros(const std::vector<int32_t>& valores);
 // then one row per fret with the finger on the string that is stopped there.
 // Low fingerings hang from the nut; higher ones start at their lowest fret.
 void desenharDiagrama(std::ostream& saida, const std::vector<int32_t>& casas, const std::vector<int32_t>& dedos);
+
+// What a fingering sounds: the pitches of its sounding strings, lowest first.
+std::vector<int32_t> alturasSoando(const PosicaoHarmonicaInstrumentoCordas& posicao, const InstrumentoCordas& instrumento);
+
+// The note name of the lowest pitch, spelled as the fretboard spells the
+// chord's notes (with flats when its name does); empty when nothing sounds.
+std::string nomeBaixo(const std::vector<int32_t>& alturas, const std::string& nomeAcorde);
+
+// "  pitches 48 52 55 60 64  bass C" for a fingering's line (UTF-8); nothing
+// when nothing sounds.
+std::string textoAlturas(const std::vector<int32_t>& alturas, const std::string& nomeAcorde);
 
 }  // namespace cli

@@ -36,12 +36,15 @@ std::string Fachada::getTexto(const std::string& secao, const std::string& chave
 // Configuration.
 
 std::string Fachada::getIdioma() const { return configuracao().getIdioma(); }
+void Fachada::setIdioma(const std::string& nome) { configuracao().setIdioma(nome); }
 int8_t Fachada::getPosicaoBraco() const { return configuracao().getPosicaoBraco(); }
 void Fachada::setPosicaoBraco(int8_t posicao) { configuracao().setPosicaoBraco(posicao); }
 int32_t Fachada::getDriver() const { return configuracao().getDriver(); }
 void Fachada::setDriver(int32_t indice) { configuracao().setDriver(indice); }
 std::string Fachada::getNomeInstrumento() const { return configuracao().getNomeInstrumento(); }
 void Fachada::setNomeInstrumento(const std::string& nome) { configuracao().setNomeInstrumento(nome); }
+int32_t Fachada::getVisualAcordes() const { return configuracao().getVisualAcordes(); }
+void Fachada::setVisualAcordes(int32_t modo) { configuracao().setVisualAcordes(modo); }
 int32_t Fachada::getExibicaoEscalas() const { return configuracao().getExibicaoEscalas(); }
 void Fachada::setExibicaoEscalas(int32_t valor) { configuracao().setExibicaoEscalas(valor); }
 
@@ -102,6 +105,8 @@ Acorde* Fachada::getAcordeAtual() { return acordes().getAcordeAtual(); }
 int Fachada::getIndiceAcorde() const { return acordes().getIndiceAcorde(); }
 void Fachada::proximaPosicao() { acordes().proximaPosicao(); }
 void Fachada::posicaoAnterior() { acordes().posicaoAnterior(); }
+int Fachada::getIndicePosicao() const { return acordes().getIndicePosicao(); }
+int Fachada::getNumeroPosicoes() { return acordes().getNumeroPosicoes(); }
 std::string Fachada::getNomeAcordeAtual() const { return acordes().getNomeAcordeAtual(); }
 int Fachada::getClasseRaizAcordeAtual() const { return acordes().getClasseRaizAcordeAtual(); }
 bool Fachada::usaBemolAcordeAtual() const { return acordes().usaBemolAcordeAtual(); }

@@ -26,6 +26,8 @@ public:
 
     // Configuration.
     std::string getIdioma() const;
+    // Kept for the next start: the running program keeps its language.
+    void setIdioma(const std::string& nome);
     int8_t getPosicaoBraco() const;
     void setPosicaoBraco(int8_t posicao);
     int32_t getDriver() const;
@@ -33,6 +35,9 @@ public:
     void setDriver(int32_t indice);
     std::string getNomeInstrumento() const;
     void setNomeInstrumento(const std::string& nome);
+    // The labels on the neck: 0 fingers, 1 notes, 2 intervals.
+    int32_t getVisualAcordes() const;
+    void setVisualAcordes(int32_t modo);
     int32_t getExibicaoEscalas() const;
     void setExibicaoEscalas(int32_t valor);
     // On closing the main window: the current instrument's name and the
@@ -75,6 +80,9 @@ public:
     int getIndiceAcorde() const;
     void proximaPosicao();
     void posicaoAnterior();
+    // Which fingering of the selected chord is shown (-1 none) and how many it has.
+    int getIndicePosicao() const;
+    int getNumeroPosicoes();
     std::string getNomeAcordeAtual() const;
     int getClasseRaizAcordeAtual() const;
     bool usaBemolAcordeAtual() const;

@@ -159,7 +159,8 @@ void GerenciadorConfiguracao::ler() {
     Configuracao& valores = *this;
     valores = Configuracao{};
     try {
-        if (!plataforma.existeArquivo(caminho)) return;
+        encontrado = plataforma.existeArquivo(caminho);
+        if (!encontrado) return;
         valores = interpretar(plataforma.lerArquivo(caminho));
     } catch (const std::exception&) {
         // An unreadable file counts as no file: the program starts on defaults.

@@ -59,6 +59,9 @@ public:
     static std::string formatar(const Configuracao& valores);
 
     std::string getIdioma() const { return idioma; }
+    void setIdioma(const std::string& nome) { idioma = nome; }
+    // Whether a configuration file was there to read: a first run has none.
+    bool arquivoEncontrado() const { return encontrado; }
 
     int32_t getDriver() const { return driver; }
     // Moves the MIDI output to that device, then stores the index (also when
@@ -70,6 +73,10 @@ public:
 
     std::string getNomeInstrumento() const { return instrumento; }
     void setNomeInstrumento(const std::string& nome) { instrumento = nome; }
+
+    // The neck's labels (0 fingers, 1 notes, 2 intervals), kept in "visualAcordes".
+    int32_t getVisualAcordes() const { return visualAcordes; }
+    void setVisualAcordes(int32_t valor) { visualAcordes = valor; }
 
     int32_t getExibicaoEscalas() const { return exibicaoEscalas; }
     void setExibicaoEscalas(int32_t valor) { exibicaoEscalas = valor; }
@@ -88,4 +95,5 @@ private:
     std::string caminho;
     Plataforma& plataforma;
     std::string falha;
+    bool encontrado = false;
 };

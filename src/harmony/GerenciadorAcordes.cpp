@@ -196,8 +196,7 @@ bool GerenciadorAcordes::gerarPosicoes() {
 
         ColecaoPtr<PosicaoHarmonica>& lista = base_ ? acordeBase(indiceAcorde)->getPosicoes() : acordeAtual->getPosicoes();
         // Merge on a copy so that a failure half-way changes nothing.
-        // A fingering already in the list is not added again, nor one the
-        // generator produced twice (it does for some 4- and 5-string chords).
+        // A fingering already in the list is not added again.
         ColecaoPtr<PosicaoHarmonica> resultado = lista;
         for (int g = 0; g < geradas.size(); ++g) {
             const PosicaoHarmonica* gerada = geradas.getElement(g);
@@ -206,10 +205,10 @@ bool GerenciadorAcordes::gerarPosicoes() {
             if (!repetida) resultado.addElement(gerada);
         }
         if (!base_) {
-            // Stable, so fingerings of equal fret sums keep the generator's order.
+            // Stable, so fingerings alike in sum and ease keep the generator's order.
             std::vector<const PosicaoHarmonica*> ordem;
             for (int i = 0; i < resultado.size(); ++i) ordem.push_back(resultado.getElement(i));
-            std::stable_sort(ordem.begin(), ordem.end(), PosicaoHarmonicaInstrumentoCordas::menorSomaCasas);
+            std::stable_sort(ordem.begin(), ordem.end(), PosicaoHarmonicaInstrumentoCordas::maisFacil);
             ColecaoPtr<PosicaoHarmonica> ordenado;
             for (const PosicaoHarmonica* p : ordem) ordenado.addElement(p);
             resultado = ordenado;
@@ -270,6 +269,21 @@ void GerenciadorAcordes::proximaPosicao() {
     }
     if (!regimeBase() || completo[static_cast<size_t>(indiceAcorde)]) return;
     if (gerarPosicoes() && indicePosicao + 1 < posicoesSelecionadas().size()) ++indicePosicao;
+}
+
+int GerenciadorAcordes::getNumeroPosicoes() {
+    if (indiceAcorde < 0) return 0;
+    if (regimeBase()) {
+        // The whole list, so the count does not grow on the way through it.
+        if (!completo[static_cast<size_t>(indiceAcorde)]) gerarPosicoes();
+        return acordeBase(indiceAcorde)->getPosicoes().size();
+    }
+    try {
+        atualizarAcordeAtual();
+        return acordeAtual->getPosicoes().size();
+    } catch (const DException&) {
+        return 0;
+    }
 }
 
 void GerenciadorAcordes::posicaoAnterior() {

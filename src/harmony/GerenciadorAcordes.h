@@ -7,7 +7,7 @@
 // an instrument configured like the standard guitar shows the database's own
 // fingerings, completed once with generated ones (database regime); any other
 // instrument shows generated fingerings held in acordeAtual, sorted by the sum
-// of their frets (instrument regime).
+// of their frets, the easier shape first among equal sums (instrument regime).
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +56,9 @@ public:
 
     int getIndiceAcorde() const { return indiceAcorde; }
     int getIndicePosicao() const { return indicePosicao; }
+    // How many fingerings the selected chord has; 0 with none selected. In the
+    // database regime this completes the chord's list first.
+    int getNumeroPosicoes();
     void limparSelecao();
     std::string getNomeAcordeAtual() const;
     int getClasseRaizAcordeAtual() const;

@@ -1,6 +1,7 @@
 #include "instruments/GeradorInstrumentoCordas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "harmony/InterpreteCifras.h"
 #include "instruments/Fingering.h"
@@ -11,9 +12,11 @@ namespace {
 
 // Fewer strings than this make no chord the rules accept.
 constexpr int32_t kMinimoCordas = 4;
-// Instruments up to this many strings also try the third, fifth and seventh as
-// bass when they coincide with it.
-constexpr int32_t kMaximoCordasOutrosBaixos = 5;
+// Instruments up to this many strings also finger a chord without a slash bass
+// in its inversions.
+constexpr int32_t kMaximoCordasInversoes = 5;
+// Above any pitch: nothing sounds yet.
+constexpr int32_t kSemAltura = std::numeric_limits<int32_t>::max();
 
 // Extension degrees and their distance above the root in semitones, in the
 // order their tones are listed. The folded degrees 0 and 1 are never stored:
@@ -135,6 +138,22 @@ bool GeradorInstrumentoCordas::lerInstrumento() {
     return true;
 }
 
+std::vector<int32_t> GeradorInstrumentoCordas::tonsNoBaixo(const TonsAcorde& t, int32_t numeroCordas) {
+    std::vector<int32_t> tons;
+    const auto tentar = [&tons](int32_t tom) {
+        if (tom != 0 && std::find(tons.begin(), tons.end(), tom) == tons.end()) tons.push_back(tom);
+    };
+    tentar(t.baixo);
+    if (t.baixo != t.tonica) {
+        // The bass is kept by pitch, so any tone may lie on the lowest string.
+        for (const int32_t tom : {t.tonica, t.terca, t.quinta, t.setima}) tentar(tom);
+        for (int32_t h = 0; h < t.nExtensoes; ++h) tentar(t.extensoes[h]);
+    } else if (numeroCordas <= kMaximoCordasInversoes) {
+        for (const int32_t tom : {t.terca, t.quinta, t.setima}) tentar(tom);
+    }
+    return tons;
+}
+
 std::vector<std::vector<int32_t>> GeradorInstrumentoCordas::candidatosAceitos(const TonsAcorde& t) {
     tons = t;
     Candidatos aceitos;
@@ -160,17 +179,11 @@ std::vector<std::vector<int32_t>> GeradorInstrumentoCordas::candidatosAceitos(co
     }
     candidato.assign(numeroCordas, numeroCasas + 1);
 
-    porBaixo(tons.baixo, aceitos);
+    baixoPorAltura = tons.baixo != tons.tonica;
+    menorSoltaDesde.assign(numeroCordas + 1, kSemAltura);
+    for (int32_t s = ultimaCorda; s >= 0; --s) menorSoltaDesde[s] = std::min(menorSoltaDesde[s + 1], afinacao[s]);
 
-    // Smaller instruments run the bass enumeration again for each of third,
-    // fifth and seventh that is the bass tone itself, which repeats its result.
-    if (numeroCordas <= kMaximoCordasOutrosBaixos) {
-        const size_t base = aceitos.size();
-        const int32_t repeticoes = (tons.terca == tons.baixo) + (tons.quinta == tons.baixo) + (tons.setima == tons.baixo);
-        for (int32_t r = 0; r < repeticoes; ++r) {
-            for (size_t i = 0; i < base; ++i) aceitos.push_back(aceitos[i]);
-        }
-    }
+    for (const int32_t tom : tonsNoBaixo(tons, numeroCordas)) porBaixo(tom, aceitos);
     return aceitos;
 }
 
@@ -184,24 +197,33 @@ void GeradorInstrumentoCordas::porBaixo(int32_t tom, Candidatos& aceitos) {
         }
         if (mascarasVivas[s] == 0) continue;
         for (int32_t f = 0; f <= numeroCasas; ++f) {
-            if (classeAltura(afinacao[s] + f) == tom) decidir(s, f, 0, aceitos);
+            if (classeAltura(afinacao[s] + f) == tom) decidir(s, f, Soando{0, kSemAltura, kSemAltura}, aceitos);
         }
     }
 }
 
-void GeradorInstrumentoCordas::decidir(int32_t corda, int32_t casa, int32_t soando, Candidatos& aceitos) {
+void GeradorInstrumentoCordas::decidir(int32_t corda, int32_t casa, Soando soando, Candidatos& aceitos) {
     const uint32_t vivas = mascarasVivas[corda] & (casa == -1 ? mascarasSeAbafada : mascarasSeSoando)[corda];
     if (vivas == 0) return;
-    const int32_t agora = soando + (casa != -1);
+    if (casa != -1) {
+        ++soando.cordas;
+        const int32_t altura = afinacao[corda] + casa;
+        int32_t& menor = classeAltura(altura) == tons.baixo ? soando.menorBaixo : soando.menorOutro;
+        menor = std::min(menor, altura);
+    }
     // Not enough strings left to reach the sounding minimum.
-    if (agora + (ultimaCorda - corda) < RestricaoAcordes::kMinimoCordasSoando) return;
+    if (soando.cordas + (ultimaCorda - corda) < RestricaoAcordes::kMinimoCordasSoando) return;
+    // Another tone sounds below the bass, and no string left can go lower.
+    if (baixoPorAltura && soando.menorBaixo > soando.menorOutro && menorSoltaDesde[corda + 1] >= soando.menorOutro) {
+        return;
+    }
     candidato[corda] = casa;
     mascarasVivas[corda + 1] = vivas;
-    completar(corda + 1, agora, aceitos);
+    completar(corda + 1, soando, aceitos);
     candidato[corda] = numeroCasas + 1;
 }
 
-void GeradorInstrumentoCordas::completar(int32_t corda, int32_t soando, Candidatos& aceitos) {
+void GeradorInstrumentoCordas::completar(int32_t corda, const Soando& soando, Candidatos& aceitos) {
     if (corda > ultimaCorda) {
         if (restricao->aceita(candidato, afinacao, numeroCasas, tons)) aceitos.push_back(candidato);
         return;

@@ -5,6 +5,14 @@
 // playability rules keep the ones a player would use, and each survivor gets
 // its most natural finger assignment. The order of the result is the
 // enumeration order, which the chord manager and the window rely on.
+//
+// The enumeration is grouped by the tone on the lowest string that sounds.
+// Six-string instruments put the root there. Four- and five-string
+// instruments have few enough voicings that players use inversions as their
+// everyday shapes, so after the root the third, the fifth and the
+// seventh-slot tone take that string in turn. A slash chord tries every tone
+// there and keeps what sounds its bass lowest by pitch: on a re-entrant or
+// unusual tuning the lowest string is not always the lowest note.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,17 +47,30 @@ public:
     // before finger assignment.
     std::vector<std::vector<int32_t>> candidatosAceitos(const TonsAcorde& tons);
 
+    // The tones tried on the lowest sounding string, in the order they are
+    // tried, each once.
+    static std::vector<int32_t> tonsNoBaixo(const TonsAcorde& tons, int32_t numeroCordas);
+
     const RestricaoAcordes& getRestricao() const { return *restricao; }
 
 private:
     using Candidatos = std::vector<std::vector<int32_t>>;
 
     bool lerInstrumento();
-    // Every candidate with its bass on tom, appended to aceitos when the rules pass it.
+    // What the strings decided so far sound: how many, and for a slash chord
+    // the lowest pitch of its bass and the lowest of any other tone.
+    struct Soando {
+        int32_t cordas = 0;
+        int32_t menorBaixo;
+        int32_t menorOutro;
+    };
+
+    // Every candidate with tom on its lowest sounding string, appended to
+    // aceitos when the rules pass it.
     void porBaixo(int32_t tom, Candidatos& aceitos);
     // Strings from corda up, given the strings below it.
-    void completar(int32_t corda, int32_t soando, Candidatos& aceitos);
-    void decidir(int32_t corda, int32_t casa, int32_t soando, Candidatos& aceitos);
+    void completar(int32_t corda, const Soando& soando, Candidatos& aceitos);
+    void decidir(int32_t corda, int32_t casa, Soando soando, Candidatos& aceitos);
 
     std::unique_ptr<RestricaoAcordes> restricao;
     std::string nome;
@@ -68,4 +89,9 @@ private:
     std::vector<uint32_t> mascarasVivas;
     std::vector<uint32_t> mascarasSeAbafada;
     std::vector<uint32_t> mascarasSeSoando;
+    // A slash chord: its bass must sound lowest.
+    bool baixoPorAltura = false;
+    // The lowest open pitch of string s and every string above it; one entry
+    // more, for no string at all.
+    std::vector<int32_t> menorSoltaDesde;
 };

@@ -1,5 +1,7 @@
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/base/Excecoes.h"
@@ -148,6 +150,32 @@ int32_t PosicaoHarmonicaInstrumentoCordas::somaCasas() const {
     return soma;
 }
 
+int32_t PosicaoHarmonicaInstrumentoCordas::dedosUsados() const {
+    bool usado[kDedoAbafada] = {};
+    int32_t quantos = 0;
+    for (size_t s = 0; s < casas.size() && s < dedos.size(); ++s) {
+        const int32_t dedo = dedos[s];
+        if (casas[s] <= 0 || dedo <= kSemDedo || dedo >= kDedoAbafada || usado[dedo]) continue;
+        usado[dedo] = true;
+        ++quantos;
+    }
+    return quantos;
+}
+
+int32_t PosicaoHarmonicaInstrumentoCordas::abertura() const {
+    int32_t maior = 0;
+    for (const int32_t casa : casas) maior = std::max(maior, casa);
+    return maior == 0 ? 0 : maior - casaMaisBaixa();
+}
+
+int32_t PosicaoHarmonicaInstrumentoCordas::casaMaisBaixa() const {
+    int32_t menor = 0;
+    for (const int32_t casa : casas) {
+        if (casa > 0 && (menor == 0 || casa < menor)) menor = casa;
+    }
+    return menor;
+}
+
 std::vector<int32_t> PosicaoHarmonicaInstrumentoCordas::getNotas(const std::vector<int32_t>& afinacao,
                                                                  int32_t numeroCasas) const {
     std::vector<int32_t> notas(casas.size(), -1);
@@ -169,4 +197,14 @@ bool PosicaoHarmonicaInstrumentoCordas::menorSomaCasas(const PosicaoHarmonica* a
     const auto* pa = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(a);
     const auto* pb = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(b);
     return pa != nullptr && pb != nullptr && pa->somaCasas() < pb->somaCasas();
+}
+
+bool PosicaoHarmonicaInstrumentoCordas::maisFacil(const PosicaoHarmonica* a, const PosicaoHarmonica* b) {
+    const auto* pa = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(a);
+    const auto* pb = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(b);
+    if (pa == nullptr || pb == nullptr) return false;
+    const auto chave = [](const PosicaoHarmonicaInstrumentoCordas* p) {
+        return std::array<int32_t, 4>{p->somaCasas(), p->dedosUsados(), p->abertura(), p->casaMaisBaixa()};
+    };
+    return chave(pa) < chave(pb);
 }

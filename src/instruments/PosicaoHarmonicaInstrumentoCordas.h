@@ -54,6 +54,12 @@ public:
     int32_t getCordaMarcada() const { return cordaMarcada; }
     int32_t getCasaMarcada() const { return casaMarcada; }
     int32_t somaCasas() const;
+    // Distinct fingers on the strings that sound: a barre counts once.
+    int32_t dedosUsados() const;
+    // Frets between the lowest and the highest stopped note; 0 with none stopped.
+    int32_t abertura() const;
+    // The lowest stopped fret; 0 when every sounding string is open.
+    int32_t casaMaisBaixa() const;
     // One MIDI note per string, -1 for a string that sounds nothing (muted,
     // marked muted, or stopped beyond the neck's numeroCasas).
     std::vector<int32_t> getNotas(const std::vector<int32_t>& afinacao, int32_t numeroCasas) const;
@@ -62,6 +68,9 @@ public:
 
     // Display order of generated fingerings: the lower frets first.
     static bool menorSomaCasas(const PosicaoHarmonica* a, const PosicaoHarmonica* b);
+    // The same order with its ties broken by ease: fewer fingers, then the
+    // smaller stretch, then the lower position.
+    static bool maisFacil(const PosicaoHarmonica* a, const PosicaoHarmonica* b);
 
 private:
     void ConstrutorInterno(const std::vector<int32_t>& casas, const std::vector<int32_t>& dedos);

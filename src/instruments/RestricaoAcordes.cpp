@@ -39,7 +39,7 @@ bool RestricaoAcordes::aceita(Casas casas, const std::vector<int32_t>& afinacao,
     if (!permitirUnissono && temUnissono(casas, afinacao)) return false;
     if (!permitirSegundaMenor && temSegundaMenor(casas, afinacao)) return false;
     if (modoCordas == kModoMascaras && !usoCordasPermitido(casas)) return false;
-    return true;
+    return baixoMaisGrave(casas, afinacao, tons);
 }
 
 int32_t RestricaoAcordes::dedosNecessarios(Casas casas, int32_t numeroCasas) {
@@ -134,4 +134,17 @@ bool RestricaoAcordes::usoCordasPermitido(Casas casas) const {
         if (casa) return true;
     }
     return false;
+}
+
+bool RestricaoAcordes::baixoMaisGrave(Casas casas, const std::vector<int32_t>& afinacao, const TonsAcorde& tons) {
+    if (tons.baixo == tons.tonica) return true;
+    bool soa = false;
+    int32_t grave = 0;
+    for (size_t s = 0; s < casas.size(); ++s) {
+        if (casas[s] == -1) continue;
+        const int32_t altura = afinacao[s] + casas[s];
+        if (!soa || altura < grave) grave = altura;
+        soa = true;
+    }
+    return soa && classeAltura(grave) == tons.baixo;
 }

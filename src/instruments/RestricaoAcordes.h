@@ -1,7 +1,8 @@
 #pragma once
 // The playability rules a generated fingering must pass: how many fingers it
-// needs, whether it sounds the chord completely without too many doublings, and
-// which strings may be left unplayed. Every instance holds the same fixed values.
+// needs, whether it sounds the chord completely without too many doublings,
+// which strings may be left unplayed, and that a slash chord sounds its bass
+// lowest. Every instance holds the same fixed values.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -67,6 +68,9 @@ public:
     static bool temSegundaMenor(Casas casas, const std::vector<int32_t>& afinacao);
     // Some mask matches the muted strings exactly.
     bool usoCordasPermitido(Casas casas) const;
+    // A slash chord's bass is its lowest pitch, whichever string plays it
+    // (always true for a chord without one).
+    static bool baixoMaisGrave(Casas casas, const std::vector<int32_t>& afinacao, const TonsAcorde& tons);
 
 private:
     bool omitirQuinta;

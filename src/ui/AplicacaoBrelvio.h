@@ -18,6 +18,13 @@ public:
     // program goes down together.
     static void minimizarTudo();
 
+    // The program's dark look for what its windows do not draw themselves:
+    // message boxes, the system's print dialog, tool tips, drop-down lists.
+    static void aplicarVisualEscuro();
+    // The title of a box or system dialog: the program's name ("Brelvio"),
+    // from the loaded language when there is one.
+    static QString tituloPrograma();
+
     // The report of an escaped error: by default a line on the standard error
     // and, outside painting, the general error message box of the language.
     // A failed write is told instead as what it is: the file and the reason.

@@ -12,9 +12,11 @@
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
+#include "core/base/IdiomaDoLocal.h"
 #include "core/base/Plataforma.h"
 #include "core/base/ProblemasLeitura.h"
 #include "core/base/Texto1252.h"
+#include "ui/AplicacaoBrelvio.h"
 #include "ui/TformEntrada.h"
 
 #ifndef BRELVIO_VERSAO
@@ -87,7 +89,10 @@ private:
 }  // namespace
 
 Inicializacao::Inicializacao(Plataforma& plataforma, std::vector<FabricaJanela> fabricas)
-    : plataforma(plataforma), fabricas(std::move(fabricas)), versao(versaoDoPrograma()) {}
+    : plataforma(plataforma),
+      fabricas(std::move(fabricas)),
+      versao(versaoDoPrograma()),
+      local(idiomaLocal::localDoAmbiente()) {}
 
 Inicializacao::~Inicializacao() = default;
 
@@ -162,11 +167,25 @@ int Inicializacao::executar() {
     return 1;
 }
 
+// The configured language; on a first run the desktop's; for this run alone
+// the one asked for. A language the user picks in the chooser (the one named
+// was not found) is kept like a configured one, unless it stood in for the
+// command line's.
+bool Inicializacao::carregarIdioma() {
+    GerenciadorConfiguracao& configuracao = *GerenciadorConfiguracao::getInstancia();
+    if (!configuracao.arquivoEncontrado()) configuracao.setIdioma(idiomaLocal::idiomaDoLocal(local));
+    GerenciadorIdiomas& idiomas = *GerenciadorIdiomas::getInstancia();
+    if (!idiomas.iniciar(idiomaPedido.value_or(configuracao.getIdioma()))) return false;
+    if (!idiomaPedido) configuracao.setIdioma(idiomas.getNomeIdioma());
+    return true;
+}
+
 int Inicializacao::sequencia() {
     Plataforma::definir(&plataforma);
+    // Before anything is shown, the language chooser included.
+    AplicacaoBrelvio::aplicarVisualEscuro();
 
-    const std::string idioma = GerenciadorConfiguracao::getInstancia()->getIdioma();
-    if (!GerenciadorIdiomas::getInstancia()->iniciar(idioma)) return 1;
+    if (!carregarIdioma()) return 1;
 
     try {
         Fachada::getInstancia()->removerTemporarios();

@@ -79,6 +79,8 @@ public:
     // What follows a settings dialog left with OK.
     void aposConfiguracoes();
     void abrirAjuda();
+    void abrirImpressao();
+    void abrirImportacao();
     void abrirLink();
     QPoint posicaoClique() const { return cliqueBolinha; }
 
@@ -94,6 +96,7 @@ private:
     // Next (adiante) or previous fingering or scale position.
     void passo(bool adiante);
     void criarControles();
+    void criarTeclado();
     void aplicarTextos();
     void preencherListas();
     void preencherListaAcordes();
@@ -104,11 +107,15 @@ private:
     void nomearAcordeBraco();
     void selecionarAcordeBraco();
     void mostrarPosicaoAtual();
+    // Which fingering of the chord the neck shows, beside the arrows.
+    void atualizarContador();
     void garantirPosicaoConhecida();
     void mostrarAviso(const std::string& chave);
     std::string texto(const char* secao, const char* chave) const;
     std::string nomeLinhaNova() const;
     void ajustarBotoesModo();
+    // Play shows Stop while a chord or scale sounds.
+    void mostrarReproducao(bool tocando);
 
     // Title bar.
     TVantorButton3D* btnConfiguracoes = nullptr;
@@ -134,6 +141,7 @@ private:
     QComboBox* comboTomEscalas = nullptr;
     TVantorButton3D* btnAnterior = nullptr;
     TVantorButton3D* btnProximo = nullptr;
+    QLabel* lblContadorPosicoes = nullptr;
     TVantorButton3D* btnOuvir = nullptr;
     TVantorButton3D* btnLimparBraco = nullptr;
     QListWidget* listaImpressaoBox = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ TEST(CmdAcordes, NoCavaquinhoSoAsGeradasPelaSomaDasCasas) {
     const SaidaCli s = rodarCliJson({"chord", "C", "--instrument", "1"});
     ASSERT_EQ(s.status, 0) << s.erros;
     const auto dedilhados = s.json()["fingerings"];
-    ASSERT_EQ(dedilhados.size(), 6u);
+    // The six with the root on the lowest string and the inversions, each once.
+    ASSERT_EQ(dedilhados.size(), rodarCliJson({"generate", "C", "--instrument", "1"}).json()["fingerings"].size());
+    ASSERT_GT(dedilhados.size(), 6u);
     int anterior = 0;
     for (const auto& d : dedilhados) {
         int soma = 0;
@@ -70,7 +73,57 @@ TEST(CmdAcordes, NoCavaquinhoSoAsGeradasPelaSomaDasCasas) {
         EXPECT_GE(soma, anterior);
         anterior = soma;
     }
-    EXPECT_EQ(dedilhados[0]["frets"], json({10, 0, 8, 0}));
+    EXPECT_EQ(dedilhados[0]["frets"], json({2, 0, 1, 0}));
+}
+
+// Shapes players use, through the chord manager as the window shows them:
+// built-in cavaquinho 1, delivered ukulele 2 and D G B D cavaquinho 8.
+TEST(CmdAcordes, FormasDoUkuleleEDosCavaquinhos) {
+    struct Caso {
+        const char* instrumento;
+        const char* cifra;
+        std::vector<int> casas;
+        std::vector<int> alturas;
+        const char* baixo;
+    };
+    const Caso casos[] = {
+        {"2", "C", {0, 0, 0, 3}, {60, 64, 67, 72}, "C"},  {"2", "F", {2, 0, 1, 0}, {60, 65, 69, 69}, "C"},
+        {"2", "G", {0, 2, 3, 2}, {62, 67, 67, 71}, "D"},  {"2", "Am", {2, 0, 0, 0}, {60, 64, 69, 69}, "C"},
+        {"2", "A7", {0, 1, 0, 0}, {61, 64, 67, 69}, "C#"}, {"1", "C", {2, 0, 1, 0}, {52, 55, 60, 64}, "E"},
+        {"1", "G", {0, 0, 0, 3}, {50, 55, 59, 67}, "D"},  {"8", "C", {2, 0, 1, 2}, {64, 67, 72, 76}, "E"},
+        {"8", "Bb", {3, 3, 3, 3}, {65, 70, 74, 77}, "F"},
+    };
+    for (const auto& c : casos) {
+        const SaidaCli s = rodarCliJson({"chord", c.cifra, "--instrument", c.instrumento});
+        ASSERT_EQ(s.status, 0) << s.erros;
+        bool achou = false;
+        const json dedilhados = s.json()["fingerings"];
+        for (const auto& d : dedilhados) {
+            if (d["frets"] != json(c.casas)) continue;
+            achou = true;
+            EXPECT_EQ(d["pitches"], json(c.alturas)) << c.cifra;
+            EXPECT_EQ(d["bass"], c.baixo) << c.cifra;
+        }
+        EXPECT_TRUE(achou) << c.cifra << " on instrument " << c.instrumento;
+    }
+}
+
+TEST(CmdAcordes, AcordeInvertidoComOBaixoMaisGraveNoViolao) {
+    // The database's own A/C# first, then the generated ones; none sounds the
+    // open A below the C#.
+    const SaidaCli s = rodarCliJson({"chord", "A/C#"});
+    ASSERT_EQ(s.status, 0) << s.erros;
+    const auto dedilhados = s.json()["fingerings"];
+    ASSERT_FALSE(dedilhados.empty());
+    for (const auto& d : dedilhados) {
+        EXPECT_EQ(d["bass"], "C#") << d["frets"];
+        EXPECT_NE(d["frets"], json({9, 0, 7, 9, -1, -1}));
+        const auto alturas = d["pitches"].get<std::vector<int>>();
+        EXPECT_TRUE(std::is_sorted(alturas.begin(), alturas.end()));
+    }
+    // Flats when the chord is written with them.
+    EXPECT_EQ(rodarCliJson({"chord", "Bb/D", "--instrument", "2"}).json()["fingerings"][0]["bass"], "D");
+    EXPECT_EQ(rodarCliJson({"chord", "Eb", "--instrument", "2"}).json()["fingerings"][0]["bass"], "Eb");
 }
 
 TEST(CmdAcordes, AcordeNovoEntraComONomeCanonico) {
@@ -141,7 +194,9 @@ TEST(CmdAcordes, ErrosDeUso) {
 TEST(CmdAcordes, TextoDesenhaOsDiagramas) {
     const SaidaCli s = rodarCli({"chord", "Am"});
     ASSERT_EQ(s.status, 0) << s.erros;
-    EXPECT_NE(s.saida.find("1. Am  frets -1 0 2 2 1 0"), std::string::npos) << s.saida;
+    EXPECT_NE(s.saida.find("1. Am  frets -1 0 2 2 1 0  fingers 6 0 2 3 1 0  pitches 45 52 57 60 64  bass A\n"),
+              std::string::npos)
+        << s.saida;
     EXPECT_NE(s.saida.find("==========="), std::string::npos);
 }
 

@@ -11,18 +11,27 @@
 namespace {
 
 
-TEST(CmdDedilhados, CavaquinhoDoMaiorExatamente) {
+TEST(CmdDedilhados, CavaquinhoDoMaiorComecaPelasSeisDaTonicaNoGrave) {
     const SaidaCli s = rodarCliJson({"generate", "C", "--instrument", "1"});
     EXPECT_EQ(s.status, 0) << s.erros;
     EXPECT_EQ(s.erros, "");
-    EXPECT_EQ(s.saida,
+    // Each with what it sounds, lowest first, and the name of the lowest note:
+    // the open G string lies below the C on the lowest string.
+    EXPECT_EQ(s.saida.substr(0, s.saida.find(",{\"frets\":[2,")),
               "{\"name\":\"C\",\"fingerings\":["
-              "{\"frets\":[10,0,8,0],\"fingers\":[3,0,1,0]},"
-              "{\"frets\":[10,0,8,12],\"fingers\":[2,0,1,4]},"
-              "{\"frets\":[10,9,8,0],\"fingers\":[3,2,1,0]},"
-              "{\"frets\":[10,9,8,8],\"fingers\":[3,2,1,1]},"
-              "{\"frets\":[10,9,8,12],\"fingers\":[3,2,1,4]},"
-              "{\"frets\":[10,12,8,0],\"fingers\":[2,4,1,0]}]}\n");
+              "{\"frets\":[10,0,8,0],\"fingers\":[3,0,1,0],\"pitches\":[55,60,64,67],\"bass\":\"G\"},"
+              "{\"frets\":[10,0,8,12],\"fingers\":[2,0,1,4],\"pitches\":[55,60,67,76],\"bass\":\"G\"},"
+              "{\"frets\":[10,9,8,0],\"fingers\":[3,2,1,0],\"pitches\":[60,64,64,67],\"bass\":\"C\"},"
+              "{\"frets\":[10,9,8,8],\"fingers\":[3,2,1,1],\"pitches\":[60,64,67,72],\"bass\":\"C\"},"
+              "{\"frets\":[10,9,8,12],\"fingers\":[3,2,1,4],\"pitches\":[60,64,67,76],\"bass\":\"C\"},"
+              "{\"frets\":[10,12,8,0],\"fingers\":[2,4,1,0],\"pitches\":[60,64,67,67],\"bass\":\"C\"}");
+    // Then the inversions: E on the lowest string (2 0 1 0 among them), then G.
+    const auto dedilhados = s.json()["fingerings"];
+    ASSERT_GT(dedilhados.size(), 6u);
+    EXPECT_EQ(dedilhados[6]["frets"][0], 2);
+    bool achou = false;
+    for (const auto& d : dedilhados) achou = achou || d["frets"] == nlohmann::json({2, 0, 1, 0});
+    EXPECT_TRUE(achou);
 }
 
 TEST(CmdDedilhados, AfinacaoAvulsaIgualAoInstrumentoDaLista) {
@@ -159,9 +168,9 @@ TEST(CmdDedilhados, TextoDesenhaODiagrama) {
     const SaidaCli g = rodarCli({"generate", "C", "--instrument", "1"});
     ASSERT_EQ(g.status, 0) << g.erros;
     EXPECT_EQ(g.saida.substr(0, g.saida.find("\n2.")),
-              "C on Cavaquinho: 6 fingerings\n"
+              "C on Cavaquinho: 17 fingerings\n"
               "\n"
-              "1. frets 10 0 8 0  fingers 3 0 1 0\n"
+              "1. frets 10 0 8 0  fingers 3 0 1 0  pitches 55 60 64 67  bass G\n"
               "     o   o\n"
               "   -------\n"
               "   | | 1 |  8\n"

@@ -46,6 +46,7 @@ inline const std::vector<ChaveIdioma>& chavesDeTexto() {
         {"fmPrincipal", "hintBtnSetasEscalas"}, {"fmPrincipal", "msgPlacaDesconfigurada"},
         {"fmPrincipal", "msgAcordeNaoSelecionado"}, {"fmPrincipal", "msgErroSintaxe"},
         {"fmPrincipal", "msgConfirmacaoSaida"}, {"fmPrincipal", "erroGeracao"},
+        {"fmPrincipal", "lblContadorPosicoes"}, {"fmPrincipal", "hintLblContadorPosicoes"},
         {"fmPrincipalAbaAcordes", "msgAcordeInexequivel"},
         {"fmAviso", "btnProsseguir"},
         {"fmConfiguracoes", "titulo"}, {"fmConfiguracoes", "btnAssistenteDriver"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -196,8 +197,9 @@ TEST_F(GerenciadorAcordesTest, NoCavaquinhoAsGeradasVemPelaSomaDasCasas) {
     usarInstrumento(1);
     ASSERT_TRUE(gerenciador->setAcorde("C"));
     const auto vistas = percorrerTudo();
-    // The cavaquinho's six fingerings of C, lowest fret sum first.
-    ASSERT_EQ(vistas.size(), 6u);
+    // The cavaquinho's fingerings of C with its inversions, lowest fret sum
+    // first: the shape players reach for first leads.
+    ASSERT_GT(vistas.size(), 6u);
     int anterior = 0;
     for (const auto& casas : vistas) {
         int soma = 0;
@@ -206,9 +208,44 @@ TEST_F(GerenciadorAcordesTest, NoCavaquinhoAsGeradasVemPelaSomaDasCasas) {
         anterior = soma;
         EXPECT_EQ(casas.size(), 4u);
     }
-    EXPECT_EQ(vistas.front(), (Casas{10, 0, 8, 0}));
+    EXPECT_EQ(vistas.front(), (Casas{2, 0, 1, 0}));
     // The stored guitar fingerings are not shown on the cavaquinho.
     EXPECT_EQ(gerenciador->getNomeAcordeAtual(), "C");
+}
+
+TEST_F(GerenciadorAcordesTest, SomasIguaisMostramPrimeiroAFormaMaisFacil) {
+    // Em on the cavaquinho: 2 0 0 3 and 5 0 0 0 both sum 5; the generator
+    // makes the two-finger shape first, the list shows the one-finger shape
+    // first.
+    usarInstrumento(1);
+    const auto geradas = GeradorInstrumentoCordas::getInstancia()->gerar(Especialista::getInstancia()->interpretarCifra("Em"));
+    std::vector<Casas> ordemGerada;
+    for (int i = 0; i < geradas.size(); ++i) ordemGerada.push_back(casasDe(geradas.getElement(i)));
+    ASSERT_TRUE(gerenciador->setAcorde("Em"));
+    const auto vistas = percorrerTudo();
+    const auto onde = [](const std::vector<Casas>& l, const Casas& c) { return std::find(l.begin(), l.end(), c) - l.begin(); };
+    const Casas doisDedos = {2, 0, 0, 3};
+    const Casas umDedo = {5, 0, 0, 0};
+    ASSERT_LT(onde(ordemGerada, doisDedos), onde(ordemGerada, umDedo)) << "fixture assumption";
+    ASSERT_LT(onde(vistas, doisDedos), static_cast<long>(vistas.size()));
+    EXPECT_LT(onde(vistas, umDedo), onde(vistas, doisDedos));
+}
+
+TEST_F(GerenciadorAcordesTest, NumeroDePosicoesDesdeAPrimeira) {
+    EXPECT_EQ(gerenciador->getNumeroPosicoes(), 0) << "nothing selected";
+    for (const int instrumento : {0, 1}) {
+        usarInstrumento(instrumento);
+        ASSERT_TRUE(gerenciador->setAcorde("C"));
+        // The whole count at the first fingering, on the guitar too, where the
+        // generated ones join the stored ones only on the way.
+        const int total = gerenciador->getNumeroPosicoes();
+        EXPECT_EQ(gerenciador->getIndicePosicao(), 0);
+        EXPECT_EQ(static_cast<int>(percorrerTudo().size()), total) << instrumento;
+        EXPECT_EQ(gerenciador->getIndicePosicao(), total - 1);
+        EXPECT_EQ(gerenciador->getNumeroPosicoes(), total);
+    }
+    gerenciador->limparSelecao();
+    EXPECT_EQ(gerenciador->getNumeroPosicoes(), 0);
 }
 
 TEST_F(GerenciadorAcordesTest, TrocarDeInstrumentoRefazAsPosicoes) {

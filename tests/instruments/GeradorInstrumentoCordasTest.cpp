@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <memory>
 #include <vector>
 
+#include "harmony/BaseAcordesViolao.h"
 #include "harmony/InterpreteCifras.h"
 #include "instruments/Fingering.h"
 #include "instruments/GeradorInstrumentoCordas.h"
@@ -19,7 +21,8 @@ using Sequencia = std::vector<int32_t>;
 using Posicao = PosicaoHarmonicaInstrumentoCordas;
 
 // Note names (IndiceNota) used below.
-constexpr IndiceNota kC = 0, kD = 3, kE = 6, kF = 7, kG = 10, kA = 13, kBb = 15, kB = 16;
+constexpr IndiceNota kC = 0, kCSustenido = 1, kD = 3, kE = 6, kF = 7, kFSustenido = 8, kG = 10, kA = 13, kBb = 15,
+                     kB = 16;
 
 CodigoAcorde codigo(IndiceNota raiz, std::initializer_list<IndiceGrau> graus, IndiceNota baixo = kSemNota) {
     const Especialista& e = *Especialista::getInstancia();
@@ -139,13 +142,21 @@ public:
     std::vector<Sequencia> candidatos() const {
         std::vector<Sequencia> lista;
         if (n <= 3) return lista;
-        lista = porBaixo(tons.baixo, 0);
-        if (n <= 5) {
-            for (const int32_t tom : {tons.terca, tons.quinta, tons.setima}) {
-                if (tom != tons.baixo) continue;
-                const auto mais = porBaixo(tom, 0);
-                lista.insert(lista.end(), mais.begin(), mais.end());
-            }
+        // The tones on the lowest sounding string: the bass; for a slash chord
+        // then every other tone; otherwise, up to five strings, the inversions.
+        Sequencia noBaixo = {tons.baixo};
+        const auto tentar = [&noBaixo](int32_t tom) {
+            if (tom != 0 && std::find(noBaixo.begin(), noBaixo.end(), tom) == noBaixo.end()) noBaixo.push_back(tom);
+        };
+        if (tons.baixo != tons.tonica) {
+            for (const int32_t tom : {tons.tonica, tons.terca, tons.quinta, tons.setima}) tentar(tom);
+            for (int32_t h = 0; h < tons.nExtensoes; ++h) tentar(tons.extensoes[h]);
+        } else if (n <= 5) {
+            for (const int32_t tom : {tons.terca, tons.quinta, tons.setima}) tentar(tom);
+        }
+        for (const int32_t tom : noBaixo) {
+            const auto mais = porBaixo(tom, 0);
+            lista.insert(lista.end(), mais.begin(), mais.end());
         }
         std::vector<Sequencia> aceitos;
         const RestricaoAcordes r;
@@ -153,6 +164,7 @@ public:
             if (RestricaoAcordes::dedosNecessarios(c, casas) > 4) continue;
             if (!r.completo(c, afinacao, tons)) continue;
             if (!r.usoCordasPermitido(c)) continue;
+            if (!RestricaoAcordes::baixoMaisGrave(c, afinacao, tons)) continue;
             aceitos.push_back(c);
         }
         return aceitos;
@@ -222,6 +234,9 @@ std::vector<CodigoAcorde> acordesVariados() {
         codigo(kBb, {kTercaMaior, kQuinta, kSexta, kNona}),                     // Bb6(9)
         codigo(kC, {kTercaMenor, kQuintaDiminuta, kSexta}),                     // Cdim
         codigo(kG, {kTercaMaior, kQuinta, kSetimaMenor, kNona, kDecimaTerceira}),  // G13(9)
+        codigo(kD, {kTercaMaior, kQuinta}, kFSustenido),                        // D/F#
+        codigo(kC, {kTercaMaior, kQuinta, kSetimaMenor, kNona}, kE),            // C7(9)/E
+        codigo(kA, {kTercaMaior, kQuinta}, kCSustenido),                        // A/C#
     };
 }
 
@@ -231,6 +246,9 @@ TEST(GeradorEnumeracao, MesmaOrdemQueAsListasLiterais) {
         instrumento(14, 4, {40, 45, 50, 55, 59, 64}),  // wider span, longer neck
         instrumento(12, 3, {64, 59, 55, 50, 45, 40}),  // tuned high to low
         instrumento(6, 2, {55, 60, 64, 69}),           // short neck, narrow span
+        instrumento(12, 4, {67, 60, 64, 69}),          // re-entrant ukulele
+        instrumento(12, 3, {38, 45, 50, 55, 59, 64}),  // drop D
+        instrumento(12, 3, {52, 57, 50, 55, 59, 64}),  // a user's tuning with its lowest note on string 2
     };
     for (const auto& inst : instrumentos) {
         GeradorInstrumentoCordas gerador(inst);
@@ -244,12 +262,56 @@ TEST(GeradorEnumeracao, MesmaOrdemQueAsListasLiterais) {
 
 // --- the fingerings ---------------------------------------------------------------
 
-TEST_F(GeradorCordas, CavaquinhoDoMaiorExatamente) {
-    const std::vector<Dedilhado> esperados = {
+TEST_F(GeradorCordas, CavaquinhoDoMaiorComecaPelasSeisDaTonicaNoGrave) {
+    const std::vector<Dedilhado> daTonica = {
         {{10, 0, 8, 0}, {3, 0, 1, 0}},    {{10, 0, 8, 12}, {2, 0, 1, 4}}, {{10, 9, 8, 0}, {3, 2, 1, 0}},
         {{10, 9, 8, 8}, {3, 2, 1, 1}},    {{10, 9, 8, 12}, {3, 2, 1, 4}}, {{10, 12, 8, 0}, {2, 4, 1, 0}},
     };
-    EXPECT_EQ(gerar(kCavaquinho, kDoMaior), esperados);
+    const auto lista = gerar(kCavaquinho, kDoMaior);
+    ASSERT_GT(lista.size(), daTonica.size());
+    EXPECT_EQ(std::vector<Dedilhado>(lista.begin(), lista.begin() + 6), daTonica);
+    // Then the inversions: E, then G on the lowest string.
+    EXPECT_EQ(lista[6].casas[0], 2);
+    EXPECT_EQ(lista.back().casas[0], 5);
+}
+
+// What players reach for first on each instrument; frets from string 0.
+struct CasoFormaConhecida {
+    const char* instrumento;
+    const InstrumentoCordas* inst;
+    const char* cifra;
+    Sequencia casas;
+};
+
+const InstrumentoCordas kUkulele = instrumento(12, 4, {67, 60, 64, 69});
+const InstrumentoCordas kCavaquinhoReSolSiRe = instrumento(12, 4, {62, 67, 71, 74});
+const InstrumentoCordas kViolaCebolao = instrumento(12, 4, {47, 52, 56, 59, 64});
+const InstrumentoCordas kDropD = instrumento(12, 3, {38, 45, 50, 55, 59, 64});
+
+TEST_F(GeradorCordas, FormasQueOsMusicosUsam) {
+    const CasoFormaConhecida casos[] = {
+        {"ukulele", &kUkulele, "C", {0, 0, 0, 3}},      {"ukulele", &kUkulele, "F", {2, 0, 1, 0}},
+        {"ukulele", &kUkulele, "G", {0, 2, 3, 2}},      {"ukulele", &kUkulele, "Am", {2, 0, 0, 0}},
+        {"ukulele", &kUkulele, "A7", {0, 1, 0, 0}},     {"ukulele", &kUkulele, "Dm", {2, 2, 1, 0}},
+        {"ukulele", &kUkulele, "Em", {0, 4, 3, 2}},     {"ukulele", &kUkulele, "D", {2, 2, 2, 0}},
+        {"ukulele", &kUkulele, "C7", {0, 0, 0, 1}},     {"ukulele", &kUkulele, "G7", {0, 2, 1, 2}},
+        {"ukulele", &kUkulele, "Bb", {3, 2, 1, 1}},     {"ukulele", &kUkulele, "E7", {1, 2, 0, 2}},
+        {"cavaquinho", &kCavaquinho, "C", {2, 0, 1, 0}},  {"cavaquinho", &kCavaquinho, "G", {0, 0, 0, 3}},
+        {"cavaquinho", &kCavaquinho, "D", {0, 2, 3, 2}},  {"cavaquinho", &kCavaquinho, "Am", {2, 2, 1, 0}},
+        {"cavaquinho", &kCavaquinho, "Em", {2, 0, 0, 0}}, {"cavaquinho", &kCavaquinho, "Dm", {0, 2, 3, 1}},
+        {"cavaquinho", &kCavaquinho, "A7", {2, 2, 2, 3}},
+        {"cavaquinho D G B D", &kCavaquinhoReSolSiRe, "C", {2, 0, 1, 2}},
+        {"cavaquinho D G B D", &kCavaquinhoReSolSiRe, "G", {0, 0, 0, 0}},
+        {"cavaquinho D G B D", &kCavaquinhoReSolSiRe, "D", {0, 2, 3, 4}},
+        {"cavaquinho D G B D", &kCavaquinhoReSolSiRe, "Am", {2, 2, 1, 2}},
+        {"viola in E", &kViolaCebolao, "E", {0, 0, 0, 0, 0}},
+        {"viola in E", &kViolaCebolao, "A", {-1, 0, 1, 2, 0}},
+    };
+    for (const auto& c : casos) {
+        const auto lista = gerar(*c.inst, Especialista::getInstancia()->interpretarCifra(c.cifra));
+        const bool tem = std::any_of(lista.begin(), lista.end(), [&c](const Dedilhado& d) { return d.casas == c.casas; });
+        EXPECT_TRUE(tem) << c.cifra << " on the " << c.instrumento << ": " << ::testing::PrintToString(c.casas);
+    }
 }
 
 TEST_F(GeradorCordas, PosicoesLevamONomeCanonico) {
@@ -268,6 +330,15 @@ TEST_F(GeradorCordas, ViolaoDoMaiorTemAPosicaoAberta) {
     const auto lista = gerar(kViolao, kDoMaior);
     EXPECT_NE(std::find(lista.begin(), lista.end(), Dedilhado{{-1, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0}}), lista.end());
     EXPECT_NE(std::find(lista.begin(), lista.end(), Dedilhado{{8, 10, 10, 9, 8, 8}, {1, 3, 4, 2, 1, 1}}), lista.end());
+}
+
+// The lowest pitch that sounds.
+int32_t alturaMaisGrave(const Sequencia& casas, const Sequencia& afinacao) {
+    int32_t grave = 999;
+    for (size_t s = 0; s < casas.size(); ++s) {
+        if (casas[s] != -1) grave = std::min(grave, afinacao[s] + casas[s]);
+    }
+    return grave;
 }
 
 // Index of the lowest sounding string.
@@ -295,16 +366,27 @@ TEST_F(GeradorCordas, ViolaoAgrupaPelaCordaDoBaixoDoAgudoParaOGrave) {
 
 TEST_F(GeradorCordas, TodoDedilhadoRespeitaAsRegras) {
     const RestricaoAcordes regras;
-    for (const auto* inst : {&kViolao, &kCavaquinho, &kCincoCordas}) {
+    for (const auto* inst : {&kViolao, &kCavaquinho, &kCincoCordas, &kUkulele}) {
         const Sequencia afinacao = inst->getAfinacao();
         for (const CodigoAcorde c : acordesVariados()) {
             const TonsAcorde tons = GeradorInstrumentoCordas::tonsDoCodigo(c);
             for (const auto& d : gerar(*inst, c)) {
                 const auto onde = ::testing::PrintToString(d.casas);
-                // The lowest sounding string plays the bass.
+                // A slash chord sounds its bass lowest; otherwise the lowest
+                // string plays the root, or on four and five strings a tone of
+                // the triad or the seventh.
                 const int32_t b = cordaDoBaixo(d.casas);
                 ASSERT_GE(b, 0) << onde;
-                EXPECT_EQ(classeAltura(afinacao[b] + d.casas[b]), tons.baixo) << onde;
+                const int32_t naCordaGrave = classeAltura(afinacao[b] + d.casas[b]);
+                if (tons.baixo != tons.tonica) {
+                    EXPECT_EQ(classeAltura(alturaMaisGrave(d.casas, afinacao)), tons.baixo) << onde;
+                } else if (inst->getNumeroCordas() == 6) {
+                    EXPECT_EQ(naCordaGrave, tons.tonica) << onde;
+                } else {
+                    EXPECT_TRUE(naCordaGrave == tons.tonica || naCordaGrave == tons.terca || naCordaGrave == tons.quinta ||
+                                naCordaGrave == tons.setima)
+                        << onde;
+                }
                 int32_t maior = 0, menor = 99;
                 for (size_t s = 0; s < d.casas.size(); ++s) {
                     if (d.casas[s] == -1) {
@@ -330,10 +412,12 @@ TEST_F(GeradorCordas, TodoDedilhadoRespeitaAsRegras) {
 TEST_F(GeradorCordas, AcordeInvertidoSoComOBaixoPedido) {
     const auto lista = gerar(kViolao, codigo(kA, {grau::kTercaMenor, grau::kQuinta}, kG));
     ASSERT_FALSE(lista.empty());
+    // The G is the lowest pitch, on the lowest string used or on an open G
+    // string below what the lower strings play (-1 -1 7 0 5 8).
     for (const auto& d : lista) {
-        const int32_t b = cordaDoBaixo(d.casas);
-        EXPECT_EQ(classeAltura(kViolao.getAfinacao()[b] + d.casas[b]), 7) << ::testing::PrintToString(d.casas);
+        EXPECT_EQ(classeAltura(alturaMaisGrave(d.casas, kViolao.getAfinacao())), 7) << ::testing::PrintToString(d.casas);
     }
+    EXPECT_NE(std::find(lista.begin(), lista.end(), Dedilhado{{-1, -1, 7, 0, 5, 8}, {0, 0, 3, 0, 1, 4}}), lista.end());
 }
 
 TEST_F(GeradorCordas, SemTercaATonicaFazAsVezesDela) {
@@ -355,24 +439,62 @@ TEST_F(GeradorCordas, SemTercaATonicaFazAsVezesDela) {
     }
 }
 
-TEST_F(GeradorCordas, QuatroECincoCordasRepetemOBaixoQueCoincide) {
-    // C5 on the cavaquinho: the third is the bass, so the bass run comes twice.
-    const auto quatro = gerar(kCavaquinho, codigo(kC, {grau::kQuinta}));
-    ASSERT_FALSE(quatro.empty());
-    ASSERT_EQ(quatro.size() % 2, 0u);
-    const size_t meio = quatro.size() / 2;
-    EXPECT_EQ(std::vector<Dedilhado>(quatro.begin(), quatro.begin() + meio),
-              std::vector<Dedilhado>(quatro.begin() + meio, quatro.end()));
-    // C/E on five strings: the third is the bass.
-    const auto cinco = gerar(kCincoCordas, codigo(kC, {grau::kTercaMaior, grau::kQuinta}, kE));
-    ASSERT_FALSE(cinco.empty());
-    ASSERT_EQ(cinco.size() % 2, 0u);
-    const size_t metade = cinco.size() / 2;
-    EXPECT_EQ(std::vector<Dedilhado>(cinco.begin(), cinco.begin() + metade),
-              std::vector<Dedilhado>(cinco.begin() + metade, cinco.end()));
-    // Six strings never repeat.
-    const auto seis = gerar(kViolao, codigo(kC, {grau::kQuinta}));
-    for (size_t i = 1; i < seis.size(); ++i) EXPECT_FALSE(seis[i] == seis[0]) << i;
+TEST_F(GeradorCordas, QuatroECincoCordasTocamCadaInversaoUmaVez) {
+    // C7 on the cavaquinho: root, third, fifth, then seventh on the lowest
+    // string, each group once, and no fingering twice.
+    const auto lista = gerar(kCavaquinho, codigo(kC, {grau::kTercaMaior, grau::kQuinta, grau::kSetimaMenor}));
+    Sequencia grupos;
+    for (const auto& d : lista) {
+        const int32_t tom = classeAltura(kCavaquinho.getAfinacao()[0] + d.casas[0]);
+        if (grupos.empty() || grupos.back() != tom) grupos.push_back(tom);
+    }
+    EXPECT_EQ(grupos, (Sequencia{12, 4, 7, 10}));
+    for (size_t i = 0; i < lista.size(); ++i) {
+        for (size_t k = i + 1; k < lista.size(); ++k) EXPECT_FALSE(lista[i] == lista[k]) << i << " and " << k;
+    }
+    // C5 has only two tones: the root and the fifth take the lowest string.
+    Sequencia quintas;
+    for (const auto& d : gerar(kCavaquinho, codigo(kC, {grau::kQuinta}))) {
+        const int32_t tom = classeAltura(kCavaquinho.getAfinacao()[0] + d.casas[0]);
+        if (quintas.empty() || quintas.back() != tom) quintas.push_back(tom);
+    }
+    EXPECT_EQ(quintas, (Sequencia{12, 7}));
+}
+
+// Slash chords whose bass an open string could undercut.
+struct CasoBaixo {
+    const char* onde;
+    const InstrumentoCordas* inst;
+    const char* cifra;
+    Sequencia conhecida;  // a fingering players use, offered
+    Sequencia errada;     // sounds another note below the bass: never offered (empty: none given)
+};
+
+TEST_F(GeradorCordas, BaixoDoAcordeInvertidoSoaMaisGrave) {
+    const CasoBaixo casos[] = {
+        {"guitar", &kViolao, "A/C#", {-1, 4, 2, 2, 2, -1}, {9, 0, 7, 9, -1, -1}},
+        {"guitar", &kViolao, "D/F#", {2, 0, 0, 2, 3, 2}, {}},
+        {"guitar", &kViolao, "G/B", {-1, 2, 0, 0, 0, 3}, {}},
+        {"guitar", &kViolao, "C/E", {-1, -1, 2, 0, 1, 0}, {}},
+        {"drop D", &kDropD, "D/F#", {4, 0, 0, 2, 3, 2}, {}},
+        {"ukulele", &kUkulele, "C/E", {0, 4, 0, 3}, {}},
+    };
+    for (const auto& c : casos) {
+        const CodigoAcorde codigoAcorde = Especialista::getInstancia()->interpretarCifra(c.cifra);
+        const TonsAcorde tons = GeradorInstrumentoCordas::tonsDoCodigo(codigoAcorde);
+        const auto lista = gerar(*c.inst, codigoAcorde);
+        const auto oferece = [&lista](const Sequencia& casas) {
+            return std::any_of(lista.begin(), lista.end(), [&casas](const Dedilhado& d) { return d.casas == casas; });
+        };
+        EXPECT_TRUE(oferece(c.conhecida)) << c.cifra << " on " << c.onde;
+        if (!c.errada.empty()) {
+            EXPECT_FALSE(oferece(c.errada)) << c.cifra << " on " << c.onde;
+        }
+        for (const auto& d : lista) {
+            EXPECT_EQ(classeAltura(alturaMaisGrave(d.casas, c.inst->getAfinacao())), tons.baixo)
+                << c.cifra << " on " << c.onde << ": " << ::testing::PrintToString(d.casas);
+        }
+    }
 }
 
 TEST_F(GeradorCordas, PoucasCordasNaoGeramNada) {
@@ -412,6 +534,56 @@ TEST_F(GeradorCordas, TonsDiretosNaFormaVirtual) {
     // More than six extensions are cut to six.
     const int32_t extensoes[8] = {2, 5, 9, 1, 3, 6, 8, 11};
     EXPECT_NO_THROW(gerador.gerar("X", 12, 4, 7, 10, 12, extensoes, 8));
+}
+
+// Every chord of both delivered chord lists on every delivered instrument:
+// each fingering sounds only chord tones, sounds the root, and a slash chord
+// sounds its bass lowest.
+TEST(GeradorEntregues, TodaCifraDasListasEmTodoInstrumento) {
+    std::set<CodigoAcorde> codigos;
+    const auto lerLista = [&codigos](const char* idioma, const char* arquivo) {
+        IdiomaDeTeste lingua(idioma);
+        ASSERT_TRUE(lingua.carregado()) << idioma;
+        BaseAcordesViolao base;
+        base.carregarBase(std::string(BRELVIO_APP_DIR) + "/" + arquivo);
+        for (const auto& nome : base.getNomes()) codigos.insert(Especialista::getInstancia()->interpretarCifra(nome));
+    };
+    lerLista("English", "chords.dat");
+    lerLista(kPortugues, "acordes.dat");
+    ASSERT_GT(codigos.size(), 300u);
+
+    IdiomaDeTeste idioma;
+    GerenciadorInstrumentos gerenciador(BRELVIO_APP_DIR "/instruments.xml", &idioma.plataforma());
+    const auto nomes = gerenciador.getNomesInstrumentos();
+    ASSERT_GE(nomes.size(), 9u);
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        const InstrumentoCordas inst = *gerenciador.getInstrumento(static_cast<int>(i));
+        const Sequencia afinacao = inst.getAfinacao();
+        GeradorInstrumentoCordas gerador(inst);
+        size_t oferecidos = 0;
+        for (const CodigoAcorde c : codigos) {
+            const TonsAcorde tons = GeradorInstrumentoCordas::tonsDoCodigo(c);
+            for (const auto& d : dedilhados(gerador.gerar(c))) {
+                ++oferecidos;
+                const auto onde = [&] {
+                    return Especialista::getInstancia()->getNomeAcorde(c) + " on " + nomes[i] + ": " +
+                           ::testing::PrintToString(d.casas);
+                };
+                bool raiz = false;
+                for (size_t s = 0; s < d.casas.size(); ++s) {
+                    if (d.casas[s] == -1) continue;
+                    const int32_t classe = classeAltura(afinacao[s] + d.casas[s]);
+                    ASSERT_TRUE(tons.ehTom(classe)) << onde();
+                    raiz = raiz || classe == tons.tonica;
+                }
+                ASSERT_TRUE(raiz) << onde();
+                if (tons.baixo != tons.tonica) {
+                    ASSERT_EQ(classeAltura(alturaMaisGrave(d.casas, afinacao)), tons.baixo) << onde();
+                }
+            }
+        }
+        EXPECT_GT(oferecidos, codigos.size()) << nomes[i];
+    }
 }
 
 }  // namespace

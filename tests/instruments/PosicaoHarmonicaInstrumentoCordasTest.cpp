@@ -231,4 +231,36 @@ TEST(PosicaoHarmonica, MenorSomaCasas) {
     EXPECT_FALSE(Posicao::menorSomaCasas(&baixa, nullptr));
 }
 
+// Equal fret sums: the easier shape first.
+struct CasoFacilidade {
+    const char* porque;
+    Sequencia casasA, dedosA, casasB, dedosB;
+};
+
+TEST(PosicaoHarmonica, MaisFacilDesempataASoma) {
+    const CasoFacilidade casos[] = {
+        {"lower sum first, whatever the fingers", {1, 1, 1, 0}, {1, 2, 3, 0}, {2, 2, 2, 0}, {1, 1, 1, 0}},
+        // The rest sum 6.
+        {"a barre counts once", {1, 1, 1, 3}, {1, 1, 1, 3}, {2, 2, 2, 0}, {1, 2, 3, 0}},
+        {"fewer fingers", {3, 3, 0, 0}, {1, 2, 0, 0}, {1, 2, 3, 0}, {1, 2, 3, 0}},
+        {"smaller stretch", {2, 2, 2, 0}, {1, 2, 3, 0}, {1, 2, 3, 0}, {1, 2, 3, 0}},
+        {"lower position", {1, 1, 1, 3}, {1, 1, 1, 3}, {2, 4, 0, 0}, {1, 3, 0, 0}},
+    };
+    for (const auto& c : casos) {
+        const Posicao a(c.casasA, c.dedosA);
+        const Posicao b(c.casasB, c.dedosB);
+        EXPECT_TRUE(Posicao::maisFacil(&a, &b)) << c.porque;
+        EXPECT_FALSE(Posicao::maisFacil(&b, &a)) << c.porque;
+    }
+    const Posicao igual(Sequencia{2, 0, 1, 0}, Sequencia{2, 0, 1, 0});
+    EXPECT_FALSE(Posicao::maisFacil(&igual, &igual));
+    EXPECT_FALSE(Posicao::maisFacil(nullptr, &igual));
+    // Muted strings carry no finger, and a fingering with none stopped is at
+    // the nut.
+    EXPECT_EQ(Posicao(Sequencia{-1, 3, 2, 0, 1, 0}, Sequencia{6, 3, 2, 0, 1, 0}).dedosUsados(), 3);
+    EXPECT_EQ(Posicao(Sequencia{0, 0, 0, 0}, Sequencia{0, 0, 0, 0}).casaMaisBaixa(), 0);
+    EXPECT_EQ(Posicao(Sequencia{0, 0, 0, 0}, Sequencia{0, 0, 0, 0}).abertura(), 0);
+    EXPECT_EQ(Posicao(Sequencia{5, 0, 7, 8}, Sequencia{1, 0, 3, 4}).abertura(), 3);
+}
+
 }  // namespace

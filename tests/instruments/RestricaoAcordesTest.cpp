@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/base/Excecoes.h"
@@ -172,6 +173,52 @@ TEST(RestricaoAcordes, AceitaAplicaTodasAsRegras) {
     // Four strings: every one must sound.
     EXPECT_TRUE(r.aceita(Sequencia{10, 0, 8, 0}, kCavaquinho, 12, doMaior));
     EXPECT_FALSE(r.aceita(Sequencia{-1, 0, 8, 0}, kCavaquinho, 12, doMaior));
+}
+
+// The bass of a slash chord must be the lowest pitch, whichever string plays it.
+struct CasoBaixo {
+    const char* acorde;
+    Sequencia afinacao;
+    Sequencia casas;
+    bool aceito;
+};
+
+TEST(RestricaoAcordes, BaixoDoAcordeInvertidoEOMaisGrave) {
+    const Sequencia ukulele = {67, 60, 64, 69};
+    const Sequencia dropD = {38, 45, 50, 55, 59, 64};
+    TonsAcorde laDoSustenido = triade(9, 1, 4);  // A/C#
+    laDoSustenido.baixo = 1;
+    TonsAcorde doMi = triade(C, E, G);  // C/E
+    doMi.baixo = E;
+    TonsAcorde reFaSustenido = triade(D, 6, 9);  // D/F#
+    reFaSustenido.baixo = 6;
+    const struct {
+        const char* nome;
+        const TonsAcorde& tons;
+    } acordes[] = {{"A/C#", laDoSustenido}, {"C/E", doMi}, {"D/F#", reFaSustenido}};
+    const CasoBaixo casos[] = {
+        {"A/C#", kViolao, {9, 0, 7, 9, -1, -1}, false},  // the open A under the C#
+        {"A/C#", kViolao, {-1, 4, 2, 2, 2, -1}, true},
+        {"C/E", ukulele, {0, 4, 0, 3}, true},            // E on strings 1 and 2, below the open G
+        {"C/E", ukulele, {9, 7, 8, 7}, false},           // the G on string 1 under the E
+        {"C/E", kViolao, {0, 3, 2, 0, 1, 0}, true},      // low E, and E again higher
+        {"D/F#", dropD, {4, 0, 0, 2, 3, 2}, true},
+        {"D/F#", dropD, {0, 0, 4, 2, 3, 2}, false},      // the open low D
+        {"D/F#", dropD, {-1, -1, -1, -1, -1, -1}, false},  // nothing sounds
+    };
+    for (const auto& c : casos) {
+        const TonsAcorde* tons = nullptr;
+        for (const auto& a : acordes) {
+            if (std::string(a.nome) == c.acorde) tons = &a.tons;
+        }
+        ASSERT_NE(tons, nullptr);
+        EXPECT_EQ(RestricaoAcordes::baixoMaisGrave(c.casas, c.afinacao, *tons), c.aceito)
+            << c.acorde << " " << ::testing::PrintToString(c.casas);
+    }
+    // A chord without a slash bass leaves the lowest note free.
+    EXPECT_TRUE(RestricaoAcordes::baixoMaisGrave(Sequencia{0, 0, 0, 3}, ukulele, triade(C, E, G)));
+    // And aceita applies the rule.
+    EXPECT_FALSE(RestricaoAcordes().aceita(Sequencia{9, 0, 7, 9, -1, -1}, kViolao, 12, laDoSustenido));
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +199,58 @@ TEST_F(InicializacaoTest, JanelaQuePedeOFimNaoDeixaCriarAsOutrasNemRodarOLaco) {
     EXPECT_EQ(programa.executar(), 0);
     EXPECT_EQ(registro.criadas, (std::vector<std::string>{"principal"}));
     EXPECT_TRUE(programa.janelas().empty());
+}
+
+// Where the language of a run comes from: the configuration; on a first run
+// (no file yet) the desktop's locale; the command line for that run alone;
+// the chooser when the named one is missing. What the configuration holds
+// afterwards is what the main window's close will write.
+TEST_F(InicializacaoTest, IdiomaDaConfiguracaoDoLocalDaLinhaDeComandoOuDoSeletor) {
+    const std::string portugues = "Portugu\xEAs (Brasil)";
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> arquivo;  // the language of an existing configuration file
+        std::string local;
+        std::optional<std::string> pedido;   // --language
+        std::optional<std::string> escolha;  // what the chooser answers
+        std::string carregado;
+        std::string configurado;
+    };
+    const Caso casos[] = {
+        {"first run, Brazilian desktop", std::nullopt, "pt_BR.UTF-8", {}, {}, portugues, portugues},
+        {"first run, English desktop", std::nullopt, "en_GB.UTF-8", {}, {}, "English", "English"},
+        {"first run, no locale", std::nullopt, "", {}, {}, "English", "English"},
+        {"configured wins over the locale", "English", "pt_BR.UTF-8", {}, {}, "English", "English"},
+        {"command line for this run only", portugues, "pt_BR", "English", {}, "English", portugues},
+        {"chooser's pick is kept", "Klingon", "C", {}, portugues, portugues, portugues},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        limparInstancias();
+        QTemporaryDir pasta;
+        PlataformaHeadless p(BRELVIO_APP_DIR, "inicio-de-teste");
+        const std::string ini = pasta.path().toStdString() + "/brelvio.ini";
+        if (caso.arquivo) {
+            Configuracao valores;
+            valores.idioma = *caso.arquivo;
+            p.escreverArquivo(ini, GerenciadorConfiguracao::formatar(valores));
+        }
+        GerenciadorConfiguracao::substituirInstancia(std::make_unique<GerenciadorConfiguracao>(ini, p));
+        GerenciadorIdiomas::substituirInstancia(std::make_unique<GerenciadorIdiomas>(p));
+        if (caso.escolha) {
+            const auto& nomes = GerenciadorIdiomas::getInstancia()->getNomes();
+            p.responderEscolha(static_cast<int>(std::find(nomes.begin(), nomes.end(), *caso.escolha) - nomes.begin()));
+        }
+        Inicializacao programa(p, {[&]() -> std::unique_ptr<QWidget> {
+                                   p.pedirEncerramento();
+                                   return nullptr;
+                               }});
+        programa.setLocal(caso.local);
+        programa.setIdiomaPedido(caso.pedido);
+        programa.executar();
+        EXPECT_EQ(GerenciadorIdiomas::getInstancia()->getNomeIdioma(), caso.carregado);
+        EXPECT_EQ(GerenciadorConfiguracao::getInstancia()->getIdioma(), caso.configurado);
+    }
 }
 
 // What the handler shows for an error raised while the windows are made.

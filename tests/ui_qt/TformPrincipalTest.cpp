@@ -27,6 +27,7 @@
 #include "ui/TformAviso.h"
 #include "ui/TformPrincipal.h"
 #include "ui/TextoQt.h"
+#include "ui_qt/JanelaPrincipalDeTeste.h"
 #include "ui_qt/Modal.h"
 #include "ui_qt/Vistas.h"
 
@@ -39,41 +40,8 @@ constexpr int kXCasa[] = {787, 736, 679, 620, 568, 515};
 constexpr int kXCasa12 = 219;
 constexpr int yCorda(int s) { return 101 + 24 * s; }
 
-class TformPrincipalTest : public ::testing::Test {
+class TformPrincipalTest : public JanelaPrincipalDeTeste {
 protected:
-    void SetUp() override {
-        GerenciadorConfiguracao::substituirInstancia(std::make_unique<GerenciadorConfiguracao>(
-            caminhoConfiguracao(), ambiente.idioma.plataforma()));
-        ConfiguracoesMantidas::substituirInstancia(nullptr);
-        GerenciadorConfiguracao& c = *GerenciadorConfiguracao::getInstancia();
-        c.setExibicaoEscalas(0);
-        c.setPosicaoBraco(0);
-        c.setDriver(0);
-    }
-    void TearDown() override {
-        TformPrincipal::definirAberturaConfiguracoes(nullptr);
-        TformPrincipal::definirAssistenteDriver(nullptr);
-        aviso.reset();
-        principal.reset();
-        ConfiguracoesMantidas::substituirInstancia(nullptr);
-        GerenciadorConfiguracao::substituirInstancia(nullptr);
-    }
-
-    std::string caminhoConfiguracao() const { return pasta.path().toStdString() + "/brelvio.ini"; }
-
-    TformPrincipal& janela() {
-        if (!principal) {
-            principal = std::make_unique<TformPrincipal>();
-            aviso = std::make_unique<TformAviso>(principal.get());
-        }
-        return *principal;
-    }
-    template <typename T>
-    T* controle(const char* nome) {
-        T* w = janela().findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
     QLineEdit* campo() { return controle<QLineEdit>("editNomeAcorde"); }
     QListWidget* lista() { return controle<QListWidget>("listaImpressao"); }
     ModeloBraco& braco() { return janela().braco(); }
@@ -104,10 +72,6 @@ protected:
         return nomes;
     }
 
-    AmbienteBraco ambiente;
-    QTemporaryDir pasta;
-    std::unique_ptr<TformPrincipal> principal;
-    std::unique_ptr<TformAviso> aviso;
 };
 
 TEST_F(TformPrincipalTest, SimboloDigitadoComBrancosEMinusculaMostraAPrimeiraPosicao) {
@@ -159,6 +123,24 @@ TEST_F(TformPrincipalTest, ProximoEAnteriorPercorremAsPosicoesEsemAcordeNadaFaze
     EXPECT_EQ(casasNoBraco(), casasAtuais());
     janela().anterior();
     EXPECT_EQ(casasNoBraco(), primeira);
+}
+
+TEST_F(TformPrincipalTest, ContadorMostraQualPosicaoEstaNoBraco) {
+    auto* contador = controle<QLabel>("lblContadorPosicoes");
+    EXPECT_EQ(contador->text(), "");
+    digitar("Am7");
+    const QString total = QString::number(ambiente.fachada.getNumeroPosicoes());
+    EXPECT_EQ(contador->text(), "1 / " + total);
+    janela().proximo();
+    EXPECT_EQ(contador->text(), "2 / " + total);
+    janela().anterior();
+    EXPECT_EQ(contador->text(), "1 / " + total);
+    // The user's own dots are no fingering of the list.
+    janela().limparBraco();
+    EXPECT_EQ(contador->text(), "");
+    digitar("Am7");
+    janela().entrarModoEscalas();
+    EXPECT_EQ(contador->text(), "");
 }
 
 TEST_F(TformPrincipalTest, EscolherNaListaMostraOAcorde) {
