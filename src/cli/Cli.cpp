@@ -8,6 +8,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
+#include "core/base/ProblemasLeitura.h"
 #include "core/base/Texto1252.h"
 
 namespace cli {
@@ -250,7 +251,17 @@ int executar(const std::vector<std::string>& palavras, std::istream& entrada, st
         ctx.midiLog = midiLog;
         ctx.entrada = &entrada;
         std::vector<std::string> argumentos(palavras.begin() + i + 1, palavras.end());
+        // Damaged data the run read around is told once, after the run's own output.
+        problemasLeitura::esquecer();
+        struct ContarProblemas {
+            std::ostream& erros;
+            ~ContarProblemas() {
+                const auto problemas = problemasLeitura::retirarNovos();
+                if (!problemas.empty()) erros << utf8(problemasLeitura::mensagem(problemas)) << '\n';
+            }
+        };
         try {
+            const ContarProblemas contar{erros};
             if (const auto lote = posicaoDoLote(argumentos)) {
                 return executarLote(ctx, *escolhido, std::move(argumentos), *lote, entrada);
             }
@@ -258,6 +269,9 @@ int executar(const std::vector<std::string>& palavras, std::istream& entrada, st
         } catch (const ErroUso& e) {
             erros << "usage: brelvio-cli " << escolhido->nome << ' ' << escolhido->uso << " (" << e.what() << ")\n";
             return 2;
+        } catch (const ErroGravacao& e) {
+            erros << "error: " << utf8(problemasLeitura::falhaGravacao(e.path, e.codigo)) << '\n';
+            return 1;
         }
     } catch (const ErroUso& e) {
         erros << "usage: brelvio-cli [--json] [--language NAME] [--data DIR] [--midi-log] SUBCOMMAND ... (" << e.what() << ")\n";

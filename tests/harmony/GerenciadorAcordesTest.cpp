@@ -334,7 +334,8 @@ TEST(GerenciadorAcordesSemBaseTest, ArquivoAusenteAvisaEEncerra) {
     GerenciadorAcordes gerenciador(::testing::TempDir() + "nao-existe.dat");
     ASSERT_EQ(idioma.plataforma().mensagens().size(), 1u);
     EXPECT_EQ(idioma.plataforma().mensagens()[0].texto,
-              idioma.idiomas().getTexto("exception", "baseAcordesNaoEncontrada"));
+              idioma.idiomas().getTexto("exception", "baseAcordesNaoEncontrada") + " " + ::testing::TempDir() +
+                  "nao-existe.dat");
     EXPECT_EQ(idioma.plataforma().mensagens()[0].titulo, "");
     EXPECT_TRUE(idioma.plataforma().encerramentoPedido());
     EXPECT_EQ(gerenciador.getNomesAcordes().tamanho(), 0);

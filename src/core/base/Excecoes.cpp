@@ -43,6 +43,10 @@ FileNotFoundException::FileNotFoundException(std::string message, std::string pa
 
 DataFormatException::DataFormatException(std::string message) : DException(std::move(message)) {}
 
+ErroGravacao::ErroGravacao(std::string message, std::string path, int codigo, const std::string& className,
+                           const std::string& methodName)
+    : DException(std::move(message), className, methodName), path(std::move(path)), codigo(codigo) {}
+
 XMLParseException::XMLParseException(std::string message, std::string detail, const std::string& className,
                                      const std::string& methodName)
     : DException(std::move(message), className, methodName), detail(std::move(detail)) {}

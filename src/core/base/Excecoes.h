@@ -66,6 +66,17 @@ public:
     explicit DataFormatException(std::string message);
 };
 
+// A file that could not be written (the old content stays whole): the path
+// and the system's error number, from which problemasLeitura::falhaGravacao
+// words the reason in the user's language.
+class ErroGravacao : public DException {
+public:
+    ErroGravacao(std::string message, std::string path, int codigo, const std::string& className,
+                 const std::string& methodName);
+    std::string path;
+    int codigo;
+};
+
 class XMLParseException : public DException {
 public:
     XMLParseException(std::string message, std::string detail, const std::string& className,

@@ -65,6 +65,10 @@ public:
     static void definir(Plataforma* plataforma);
 };
 
+// Removes what interrupted atomic writes of that file left beside it (the
+// temporary "<file>.tmpXXXXXX" files); answers how many were removed.
+int removerTemporariosDeEscrita(const std::string& caminho);
+
 // File services over POSIX, shared by every implementation.
 class PlataformaArquivos : public Plataforma {
 public:
