@@ -7,6 +7,7 @@
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
+#include "core/base/Plataforma.h"
 #include "harmony/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonica.h"
@@ -35,12 +36,15 @@ std::string Fachada::getTexto(const std::string& secao, const std::string& chave
 // Configuration.
 
 std::string Fachada::getIdioma() const { return configuracao().getIdioma(); }
+void Fachada::setIdioma(const std::string& nome) { configuracao().setIdioma(nome); }
 int8_t Fachada::getPosicaoBraco() const { return configuracao().getPosicaoBraco(); }
 void Fachada::setPosicaoBraco(int8_t posicao) { configuracao().setPosicaoBraco(posicao); }
 int32_t Fachada::getDriver() const { return configuracao().getDriver(); }
 void Fachada::setDriver(int32_t indice) { configuracao().setDriver(indice); }
 std::string Fachada::getNomeInstrumento() const { return configuracao().getNomeInstrumento(); }
 void Fachada::setNomeInstrumento(const std::string& nome) { configuracao().setNomeInstrumento(nome); }
+int32_t Fachada::getVisualAcordes() const { return configuracao().getVisualAcordes(); }
+void Fachada::setVisualAcordes(int32_t modo) { configuracao().setVisualAcordes(modo); }
 int32_t Fachada::getExibicaoEscalas() const { return configuracao().getExibicaoEscalas(); }
 void Fachada::setExibicaoEscalas(int32_t valor) { configuracao().setExibicaoEscalas(valor); }
 int32_t Fachada::getGrafiaTransposicao() const { return configuracao().getGrafiaTransposicao(); }
@@ -52,6 +56,13 @@ bool Fachada::salvarConfiguracao(bool modoEscalas) {
     config.setExibicaoEscalas(modoEscalas ? 1 : 0);
     config.setPosicaoBraco(config.getPosicaoBraco());
     return config.salvar();
+}
+
+std::string Fachada::getFalhaConfiguracao() const { return configuracao().falhaGravacao(); }
+
+void Fachada::removerTemporarios() {
+    removerTemporariosDeEscrita(configuracao().getCaminhoArquivo());
+    removerTemporariosDeEscrita(instrumentos().getCaminhoBase());
 }
 
 // MIDI.

@@ -26,6 +26,8 @@ public:
 
     // Configuration.
     std::string getIdioma() const;
+    // Kept for the next start: the running program keeps its language.
+    void setIdioma(const std::string& nome);
     int8_t getPosicaoBraco() const;
     void setPosicaoBraco(int8_t posicao);
     int32_t getDriver() const;
@@ -33,14 +35,22 @@ public:
     void setDriver(int32_t indice);
     std::string getNomeInstrumento() const;
     void setNomeInstrumento(const std::string& nome);
+    // The labels on the neck: 0 fingers, 1 notes, 2 intervals.
+    int32_t getVisualAcordes() const;
+    void setVisualAcordes(int32_t modo);
     int32_t getExibicaoEscalas() const;
     void setExibicaoEscalas(int32_t valor);
     int32_t getGrafiaTransposicao() const;
     void setGrafiaTransposicao(int32_t valor);
     // On closing the main window: the current instrument's name and the
     // window's mode go into the configuration, which is then written. A write
-    // that fails is not reported (false) and the old file stays.
+    // that fails answers false, the old file stays, and getFalhaConfiguracao
+    // is the text for the user (which file, why).
     bool salvarConfiguracao(bool modoEscalas);
+    std::string getFalhaConfiguracao() const;
+    // At start-up: the temporary files interrupted writes of the configuration
+    // and of the instrument file left behind are removed.
+    void removerTemporarios();
 
     // MIDI.
     void tocarNota(int canal, int velocidade, int nota);

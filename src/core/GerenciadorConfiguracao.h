@@ -3,8 +3,9 @@
 // program (in the user's configuration folder for an installed program):
 // section "geral", eleven keys.
 //
-// Reading never fails: whatever goes wrong (no file, an unreadable one, a
-// number that is not one) leaves every value at its default. Writing replaces
+// Reading never fails: no file or an unreadable one leaves every value at its
+// default; a value that cannot be read leaves that one setting at its default
+// and the others as the file gives them. Writing replaces
 // the file atomically, so an interrupted or failed save keeps the old file
 // whole instead of leaving a truncated one behind.
 #include <cstdint>
@@ -60,6 +61,9 @@ public:
     static std::string formatar(const Configuracao& valores);
 
     std::string getIdioma() const { return idioma; }
+    void setIdioma(const std::string& nome) { idioma = nome; }
+    // Whether a configuration file was there to read: a first run has none.
+    bool arquivoEncontrado() const { return encontrado; }
 
     int32_t getDriver() const { return driver; }
     // Moves the MIDI output to that device, then stores the index (also when
@@ -72,15 +76,20 @@ public:
     std::string getNomeInstrumento() const { return instrumento; }
     void setNomeInstrumento(const std::string& nome) { instrumento = nome; }
 
+    // The neck's labels (0 fingers, 1 notes, 2 intervals), kept in "visualAcordes".
+    int32_t getVisualAcordes() const { return visualAcordes; }
+    void setVisualAcordes(int32_t valor) { visualAcordes = valor; }
+
     int32_t getExibicaoEscalas() const { return exibicaoEscalas; }
     void setExibicaoEscalas(int32_t valor) { exibicaoEscalas = valor; }
 
     int32_t getGrafiaTransposicao() const { return grafiaTransposicao; }
     void setGrafiaTransposicao(int32_t valor) { grafiaTransposicao = valor; }
 
-    // Writes the file. A failure is not reported to the user: it answers false
-    // and the file keeps its old content.
+    // Writes the file. On failure it answers false, the file keeps its old
+    // content, and falhaGravacao tells the user which file and why.
     bool salvar();
+    const std::string& falhaGravacao() const { return falha; }
 
     const Configuracao& getValores() const { return *this; }
     const std::string& getCaminhoArquivo() const { return caminho; }
@@ -90,4 +99,6 @@ private:
 
     std::string caminho;
     Plataforma& plataforma;
+    std::string falha;
+    bool encontrado = false;
 };

@@ -31,6 +31,14 @@ Braco::Braco(QWidget* pai, bool conjuntoBrasileiro, int orientacao) : QWidget(pa
         braco->temporizadorDisparou();
         update();
     });
+    // The strum's 160 ms steps are heard: a coarse timer would let them drift.
+    som.setSingleShot(true);
+    som.setTimerType(Qt::PreciseTimer);
+    connect(&som, &QTimer::timeout, this, [this] {
+        const bool antes = braco->tocando();
+        braco->avancarReproducao();
+        if (antes && !braco->tocando()) update();
+    });
     braco = std::make_unique<ModeloBraco>(this, conjuntoBrasileiro, orientacao);
 }
 
@@ -42,6 +50,20 @@ void Braco::iniciarTemporizador(int milissegundos) {
 }
 
 void Braco::repintar() { repaint(); }
+
+void Braco::agendarReproducao(int milissegundos) {
+    const bool comecou = !emReproducao;
+    emReproducao = true;
+    som.start(milissegundos);
+    if (comecou) emit reproducaoMudou(true);
+}
+
+void Braco::reproducaoEncerrada() {
+    som.stop();
+    if (!emReproducao) return;
+    emReproducao = false;
+    emit reproducaoMudou(false);
+}
 
 // Pictures of the pack, decoded once. The dots are JPEG squares: the pack's
 // dot mask cuts them round.

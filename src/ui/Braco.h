@@ -24,8 +24,15 @@ public:
 
     void iniciarTemporizador(int milissegundos) override;
     void repintar() override;
+    void agendarReproducao(int milissegundos) override;
+    void reproducaoEncerrada() override;
 
     const QTimer& temporizadorAviso() const { return aviso; }
+    const QTimer& temporizadorReproducao() const { return som; }
+
+signals:
+    // A chord or scale started or stopped sounding.
+    void reproducaoMudou(bool tocando);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -34,6 +41,8 @@ private:
     const QPixmap& imagem(const std::string& chave);
 
     QTimer aviso;
+    QTimer som;
+    bool emReproducao = false;
     std::map<std::string, QPixmap> imagens;
     std::unique_ptr<ModeloBraco> braco;
 };

@@ -22,6 +22,9 @@ QLineEdit, QListWidget {
     padding: 2px 6px; selection-background-color: #f4a62a; selection-color: #15171b;
 }
 QLineEdit:focus, QListWidget:focus { border-color: #f4a62a; }
+QRadioButton, QCheckBox { border: 1px solid transparent; border-radius: 3px; padding: 1px 3px; }
+QRadioButton:focus, QCheckBox:focus { border-color: #f4a62a; }
+QTabBar::tab:focus { color: #ffffff; border-color: #f4a62a; }
 QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 2px solid #8f98a4;
     background: #111317; }
 QRadioButton::indicator:hover { border-color: #eef0f3; }
@@ -112,6 +115,7 @@ TVantorButton3D* DialogoSemBorda::criarBotaoFechar() {
     fechar->setToolTip(textoQt(GerenciadorIdiomas::getInstancia()->getTexto("geral", "hintBtnFechar")));
     fechar->move(width() - fechar->width() - 8, (kAlturaFaixa - fechar->height()) / 2);
     connect(fechar, &TVantorButton3D::clicked, this, &QDialog::reject);
+    botaoFechar = fechar;
     return fechar;
 }
 
@@ -125,6 +129,19 @@ void DialogoSemBorda::paintEvent(QPaintEvent*) {
 }
 
 void DialogoSemBorda::showEvent(QShowEvent* evento) {
+    // The close button stands first on the picture but comes last for Tab,
+    // and the keyboard starts on the dialog's own controls.
+    if (botaoFechar != nullptr) {
+        QWidget* primeiro = nullptr;
+        QWidget* ultimo = nullptr;
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            if (w == botaoFechar || !(w->focusPolicy() & Qt::TabFocus) || !isAncestorOf(w)) continue;
+            if (primeiro == nullptr && w->isVisibleTo(this) && w->isEnabled()) primeiro = w;
+            ultimo = w;
+        }
+        if (ultimo != nullptr) QWidget::setTabOrder(ultimo, botaoFechar);
+        if (primeiro != nullptr && (focusWidget() == nullptr || focusWidget() == botaoFechar)) primeiro->setFocus();
+    }
     QDialog::showEvent(evento);
     QRect area = geometry();
     if (const QWidget* pai = parentWidget(); pai != nullptr && pai->isVisible()) {

@@ -43,5 +43,6 @@ protected:
 private:
     QPixmap fundo;
     QWidget* corpoDialogo;
+    TVantorButton3D* botaoFechar = nullptr;
     QPoint inicioArrasto;
 };

@@ -4,6 +4,7 @@
 #include <QPrinterInfo>
 
 #include "core/base/Excecoes.h"
+#include "ui/AplicacaoBrelvio.h"
 
 ImpressoraQt::ImpressoraQt(QPrinter& impressora) : impressora(impressora) {}
 
@@ -56,6 +57,7 @@ DialogoImpressaoQt::DialogoImpressaoQt(QWidget* pai) : pai(pai) {}
 Impressora* DialogoImpressaoQt::executar() {
     QPrintDialog dialogo(&impressora, pai);
     dialogo.setObjectName(QStringLiteral("dialogImpressao"));
+    dialogo.setWindowTitle(AplicacaoBrelvio::tituloPrograma());
     if (dialogo.exec() != QDialog::Accepted) return nullptr;
     return &saida;
 }

@@ -4,13 +4,19 @@
 #include <QEvent>
 #include <QTimer>
 #include <cxxabi.h>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
+#include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
+#include "core/base/IdiomaDoLocal.h"
 #include "core/base/Plataforma.h"
+#include "core/base/ProblemasLeitura.h"
+#include "core/base/Texto1252.h"
+#include "ui/AplicacaoBrelvio.h"
 #include "ui/TformEntrada.h"
 
 #ifndef BRELVIO_VERSAO
@@ -83,7 +89,10 @@ private:
 }  // namespace
 
 Inicializacao::Inicializacao(Plataforma& plataforma, std::vector<FabricaJanela> fabricas)
-    : plataforma(plataforma), fabricas(std::move(fabricas)), versao(versaoDoPrograma()) {}
+    : plataforma(plataforma),
+      fabricas(std::move(fabricas)),
+      versao(versaoDoPrograma()),
+      local(idiomaLocal::localDoAmbiente()) {}
 
 Inicializacao::~Inicializacao() = default;
 
@@ -120,6 +129,16 @@ Inicializacao::Mensagem Inicializacao::mensagemErroDesconhecido(const std::optio
     return {texto, kTituloFixo};
 }
 
+void Inicializacao::contarProblemas() {
+    // What the windows' first reads could not use, told once: in one box and,
+    // for whoever started the program from a terminal, on its error output.
+    const std::vector<ProblemaLeitura> problemas = problemasLeitura::retirarNovos();
+    if (problemas.empty()) return;
+    const std::string texto = problemasLeitura::mensagem(problemas);
+    std::fprintf(stderr, "%s\n", texto1252::paraUtf8(texto).c_str());
+    relatar({texto, textoIdioma("geral", "nomeAplicacao")});
+}
+
 void Inicializacao::relatar(const Mensagem& mensagem) {
     try {
         plataforma.mostrarMensagem(mensagem.texto, mensagem.titulo, BotoesMensagem::Ok);
@@ -148,11 +167,31 @@ int Inicializacao::executar() {
     return 1;
 }
 
+// The configured language; on a first run the desktop's; for this run alone
+// the one asked for. A language the user picks in the chooser (the one named
+// was not found) is kept like a configured one, unless it stood in for the
+// command line's.
+bool Inicializacao::carregarIdioma() {
+    GerenciadorConfiguracao& configuracao = *GerenciadorConfiguracao::getInstancia();
+    if (!configuracao.arquivoEncontrado()) configuracao.setIdioma(idiomaLocal::idiomaDoLocal(local));
+    GerenciadorIdiomas& idiomas = *GerenciadorIdiomas::getInstancia();
+    if (!idiomas.iniciar(idiomaPedido.value_or(configuracao.getIdioma()))) return false;
+    if (!idiomaPedido) configuracao.setIdioma(idiomas.getNomeIdioma());
+    return true;
+}
+
 int Inicializacao::sequencia() {
     Plataforma::definir(&plataforma);
+    // Before anything is shown, the language chooser included.
+    AplicacaoBrelvio::aplicarVisualEscuro();
 
-    const std::string idioma = GerenciadorConfiguracao::getInstancia()->getIdioma();
-    if (!GerenciadorIdiomas::getInstancia()->iniciar(idioma)) return 1;
+    if (!carregarIdioma()) return 1;
+
+    try {
+        Fachada::getInstancia()->removerTemporarios();
+    } catch (const DException&) {
+        // Leftovers cost only disk space; the start goes on.
+    }
 
     splash = std::make_unique<TformEntrada>();
     splash->mostrarAgora();
@@ -172,11 +211,14 @@ int Inicializacao::sequencia() {
     splash->close();
     splash.reset();
 
+
     int status = 0;
     if (!plataforma.encerramentoPedido() && !criadas.empty()) {
         QWidget* principal = criadas.front().get();
         new FimAoFechar(principal);
         principal->show();
+        // Over the window that started with what could be read.
+        contarProblemas();
         status = QApplication::exec();
     }
     // Dialogs go before the main window, the reverse of their creation.

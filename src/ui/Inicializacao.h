@@ -1,6 +1,8 @@
 #pragma once
 // The program's start-up: configuration, language, splash, windows, event
 // loop, all under the top-level error handler whose message ends the program.
+// Damaged data in the program's files does not end it: the windows start with
+// what could be read, and one message says what could not.
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -29,6 +31,13 @@ public:
     void setVersao(std::optional<std::string> versao) { this->versao = std::move(versao); }
     static std::optional<std::string> versaoDoPrograma();
 
+    // The language asked for on the command line: it is used for this run
+    // only, and the configuration keeps its own.
+    void setIdiomaPedido(std::optional<std::string> nome) { idiomaPedido = std::move(nome); }
+    // The desktop's locale, which gives a first run (no configuration file
+    // yet) its language; the environment's by default.
+    void setLocal(std::string local) { this->local = std::move(local); }
+
     // Runs the whole sequence and answers the program's exit status.
     int executar();
 
@@ -51,11 +60,15 @@ public:
 
 private:
     int sequencia();
+    void contarProblemas();
+    bool carregarIdioma();
     void relatar(const Mensagem& mensagem);
 
     Plataforma& plataforma;
     std::vector<FabricaJanela> fabricas;
     std::optional<std::string> versao;
+    std::optional<std::string> idiomaPedido;
+    std::string local;
     std::unique_ptr<TformEntrada> splash;
     std::vector<std::unique_ptr<QWidget>> criadas;
 };

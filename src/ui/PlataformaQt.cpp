@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "core/base/GerenciadorIdiomas.h"
+#include "ui/AplicacaoBrelvio.h"
 #include "ui/TextoQt.h"
 #include "ui/TformListaIdiomas.h"
 
@@ -37,7 +38,8 @@ RespostaMensagem PlataformaQt::mostrarMensagem(const std::string& texto, const s
     QMessageBox caixa(QApplication::activeWindow());
     caixa.setIcon(QMessageBox::NoIcon);
     caixa.setTextFormat(Qt::PlainText);
-    caixa.setWindowTitle(textoQt(titulo));
+    // A box without a title of its own carries the program's name, not the executable's.
+    caixa.setWindowTitle(titulo.empty() ? AplicacaoBrelvio::tituloPrograma() : textoQt(titulo));
     caixa.setText(textoQt(texto));
     switch (botoes) {
         case BotoesMensagem::Ok:

@@ -1,11 +1,46 @@
 #include "ui/TVantorButton3D.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+bool teclaDeBotao(int tecla) { return tecla == Qt::Key_Space || tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
+
+// What assistive technology sees: a push button with its name and a press action.
+class BotaoAcessivel : public QAccessibleWidget {
+public:
+    explicit BotaoAcessivel(TVantorButton3D* botao) : QAccessibleWidget(botao, QAccessible::Button) {}
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Name) return static_cast<TVantorButton3D*>(widget())->nomeAcessivel();
+        return QAccessibleWidget::text(tipo);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& acao) override {
+        if (acao == pressAction() && widget()->isEnabled()) emit static_cast<TVantorButton3D*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* fabricaAcessivel(const QString& classe, QObject* objeto) {
+    if (classe == QLatin1String("TVantorButton3D") && objeto != nullptr && objeto->isWidgetType())
+        return new BotaoAcessivel(static_cast<TVantorButton3D*>(objeto));
+    return nullptr;
+}
+
+}  // namespace
+
 TVantorButton3D::TVantorButton3D(QWidget* pai) : QWidget(pai) {
+    static const bool instalada = [] {
+        QAccessible::installFactory(fabricaAcessivel);
+        return true;
+    }();
+    (void)instalada;
     setFixedSize(100, 27);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     imagem = QImage(size(), QImage::Format_ARGB32_Premultiplied);
@@ -35,8 +70,33 @@ void TVantorButton3D::SetPressed(bool pressionado) {
     _Pressed = pressionado;
 }
 
+QString TVantorButton3D::nomeAcessivel() const {
+    if (!accessibleName().isEmpty()) return accessibleName();
+    return _Text.isEmpty() ? toolTip() : _Text;
+}
+
+bool TVantorButton3D::event(QEvent* evento) {
+    // Space and Enter press the focused button rather than a window's shortcut.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (teclaDeBotao(tecla->key()) && tecla->modifiers() == Qt::NoModifier) {
+            evento->accept();
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::ToolTipChange && _Text.isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent mudanca(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&mudanca);
+    }
+    return QWidget::event(evento);
+}
+
 void TVantorButton3D::SetText(const QString& texto) {
     _Text = texto;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent mudanca(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&mudanca);
+    }
     if (_TextCenteredX || _TextCenteredY) CentralizarCoordenadasTexto();
     redesenhar();
 }
@@ -161,6 +221,53 @@ void TVantorButton3D::ImprimirTexto(QPainter& pintor, int x, int y) {
 void TVantorButton3D::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.drawImage(0, 0, imagem);
+    if (hasFocus()) {
+        // Amber on the dark pictures, with a dark edge inside so it reads on light ones too.
+        pintor.setRenderHint(QPainter::Antialiasing);
+        pintor.setBrush(Qt::NoBrush);
+        pintor.setPen(QPen(QColor(0xF4, 0xA6, 0x2A), 2));
+        pintor.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+        pintor.setPen(QPen(QColor(0x10, 0x10, 0x10, 160), 1));
+        pintor.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
+    }
+}
+
+void TVantorButton3D::keyPressEvent(QKeyEvent* evento) {
+    if (teclaDeBotao(evento->key()) && evento->modifiers() == Qt::NoModifier) {
+        if (!evento->isAutoRepeat() && teclaPressionada == 0) {
+            teclaPressionada = evento->key();
+            if (_AutoControlPressing) MouseDown();
+        }
+        evento->accept();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+void TVantorButton3D::keyReleaseEvent(QKeyEvent* evento) {
+    if (evento->key() == teclaPressionada && !evento->isAutoRepeat()) {
+        teclaPressionada = 0;
+        if (_AutoControlPressing) MouseUp();
+        evento->accept();
+        emit clicked();
+        return;
+    }
+    QWidget::keyReleaseEvent(evento);
+}
+
+void TVantorButton3D::focusInEvent(QFocusEvent* evento) {
+    QWidget::focusInEvent(evento);
+    update();
+}
+
+void TVantorButton3D::focusOutEvent(QFocusEvent* evento) {
+    // A key held while the focus moved away must not leave the button pressed.
+    if (teclaPressionada != 0) {
+        teclaPressionada = 0;
+        if (_AutoControlPressing) MouseUp();
+    }
+    QWidget::focusOutEvent(evento);
+    update();
 }
 
 void TVantorButton3D::MouseDown() {

@@ -1,7 +1,10 @@
 #pragma once
 // The picture push button of every window: one picture released, another
 // pressed, the caption drawn over it (optionally with a one-pixel shadow) and
-// moved down and right while pressed for the 3-D "push" look.
+// moved down and right while pressed for the 3-D "push" look. It takes the
+// keyboard focus (Tab), shows it with a ring that stands out on the dark
+// pictures, and Space or Enter press it as a click does. Screen readers see a
+// button named by its caption, or by its hint when it has none.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -60,13 +63,20 @@ public:
 
     // What the button shows now (transparent where nothing is drawn).
     const QImage& imagemAtual() const { return imagem; }
+    // The name a screen reader gives the button.
+    QString nomeAcessivel() const;
 
 signals:
     void clicked();
     void duploClique();
 
 protected:
+    bool event(QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
@@ -102,4 +112,5 @@ private:
     QImage imagem;
     bool soltarNoProximoUp = false;
     bool cliqueIniciado = false;
+    int teclaPressionada = 0;
 };

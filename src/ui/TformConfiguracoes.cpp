@@ -11,6 +11,7 @@
 #include "core/FachadaGUI.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "core/base/Texto1252.h"
 #include "harmony/Rotulos.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
@@ -47,9 +48,12 @@ TformConfiguracoes::TformConfiguracoes(QWidget* pai) : DialogoSemBorda(pai, kSec
     abas = new QTabWidget(c);
     abas->setObjectName(QStringLiteral("paginas"));
     abas->setGeometry(12, 52, width() - 24, 272);
+    // Four page titles side by side, the Portuguese ones too.
+    abas->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 8px; }"));
     abas->addTab(criarPaginaBraco(), legenda("tituloPaginaBraco"));
     abas->addTab(criarPaginaInstrumentos(), legenda("tituloPaginaIntrumentos"));
     abas->addTab(criarPaginaDrivers(), legenda("tituloPaginaDrivers"));
+    abas->addTab(criarPaginaIdioma(), legenda("tituloPaginaIdioma"));
     connect(abas, &QTabWidget::currentChanged, this, &TformConfiguracoes::paginaTrocada);
 
     cancelar = criarBotao(c, "btnCancelar", "imgBotao", textoQt(texto("geral", "rotuloBtnCancelar")));
@@ -58,6 +62,8 @@ TformConfiguracoes::TformConfiguracoes(QWidget* pai) : DialogoSemBorda(pai, kSec
     ok->move(cancelar->x() - 10 - ok->width(), cancelar->y());
     connect(ok, &TVantorButton3D::clicked, this, &TformConfiguracoes::confirmar);
     connect(cancelar, &TVantorButton3D::clicked, this, &TformConfiguracoes::reject);
+    // Tab: the pages, then OK before Cancel.
+    QWidget::setTabOrder(ok, cancelar);
 
     editor = new TformInstrumento(this);
 
@@ -146,6 +152,24 @@ QWidget* TformConfiguracoes::criarPaginaDrivers() {
     return pagina;
 }
 
+QWidget* TformConfiguracoes::criarPaginaIdioma() {
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("paginaIdioma"));
+    auto* rotulo = new QLabel(legenda("lblIdioma"), pagina);
+    rotulo->setObjectName(QStringLiteral("lblIdioma"));
+    rotulo->setGeometry(12, 14, 390, 20);
+    idiomas = new QListWidget(pagina);
+    idiomas->setObjectName(QStringLiteral("listaIdiomas"));
+    idiomas->setGeometry(12, 40, 284, 110);
+    rotulo->setBuddy(idiomas);
+    for (const std::string& nome : GerenciadorIdiomas::getInstancia()->getNomes()) idiomas->addItem(textoQt(nome));
+    auto* aviso = new QLabel(legenda("lblIdiomaProximoInicio"), pagina);
+    aviso->setObjectName(QStringLiteral("lblIdiomaProximoInicio"));
+    aviso->setWordWrap(true);
+    aviso->setGeometry(12, 160, 390, 44);
+    return pagina;
+}
+
 void TformConfiguracoes::preencherInstrumentos() {
     Fachada* fachada = Fachada::getInstancia();
     nomes = fachada->getNomesInstrumentos();
@@ -186,6 +210,14 @@ void TformConfiguracoes::prepararExibicao() {
     mantidas->setLinhaInstrumento(linhaAtual);
 
     selecionarOrientacao(Fachada::getInstancia()->getPosicaoBraco());
+
+    // The language the next start will use, which is not always the running one.
+    const std::string idiomaGuardado = Fachada::getInstancia()->getIdioma();
+    const auto& nomesIdiomas = GerenciadorIdiomas::getInstancia()->getNomes();
+    idiomas->setCurrentRow(-1);
+    for (int i = 0; i < static_cast<int>(nomesIdiomas.size()); ++i) {
+        if (texto1252::iguaisSemCaixa(nomesIdiomas[static_cast<size_t>(i)], idiomaGuardado)) idiomas->setCurrentRow(i);
+    }
 }
 
 void TformConfiguracoes::selecionarOrientacao(int orientacao) {
@@ -284,6 +316,9 @@ void TformConfiguracoes::confirmar() {
     if (!(atualRemovido && linha == linhaAtual)) Fachada::getInstancia()->setInstrumento(linha);
     mantidas->setOrientacao(orientacaoSelecionada());
     mantidas->aplicar();
+    const auto& nomesIdiomas = GerenciadorIdiomas::getInstancia()->getNomes();
+    if (const int idioma = idiomas->currentRow(); idioma >= 0 && idioma < static_cast<int>(nomesIdiomas.size()))
+        Fachada::getInstancia()->setIdioma(nomesIdiomas[static_cast<size_t>(idioma)]);
     accept();
 }
 

@@ -3,7 +3,9 @@
 // (creating, editing and removing user instruments) and which MIDI output
 // device is used. Created at start-up and hidden until the main window opens
 // it with exec(): Accepted (OK) means the main window must redraw for the
-// kept orientation and the current instrument.
+// kept orientation and the current instrument. The language page chooses the
+// language of the next start: the configuration keeps it, and the main
+// window's close writes it.
 //
 // Lines of the instrument list map to the instrument manager's list by
 // index; a line's text is only for reading, so names holding "-" are safe.
@@ -22,7 +24,7 @@ class TformInstrumento;
 class TformConfiguracoes : public DialogoSemBorda, public SeletorOrientacao {
     Q_OBJECT
 public:
-    enum Pagina { kPaginaBraco = 0, kPaginaInstrumentos = 1, kPaginaDrivers = 2 };
+    enum Pagina { kPaginaBraco = 0, kPaginaInstrumentos = 1, kPaginaDrivers = 2, kPaginaIdioma = 3 };
 
     explicit TformConfiguracoes(QWidget* pai = nullptr);
     ~TformConfiguracoes() override;
@@ -52,6 +54,8 @@ public:
     QRadioButton* radioBraco(int orientacao) const { return radios[orientacao]; }
     QListWidget* listaInstrumentos() const { return instrumentos; }
     QListWidget* listaDrivers() const { return drivers; }
+    // The installed languages by display name; the one chosen is kept for the next start.
+    QListWidget* listaIdiomas() const { return idiomas; }
     TVantorButton3D* btnNovoInst() const { return novo; }
     TVantorButton3D* btnEditarInst() const { return editar; }
     TVantorButton3D* btnRemoverInst() const { return remover; }
@@ -77,6 +81,7 @@ private:
     QWidget* criarPaginaBraco();
     QWidget* criarPaginaInstrumentos();
     QWidget* criarPaginaDrivers();
+    QWidget* criarPaginaIdioma();
     void preencherInstrumentos();
     void prepararExibicao();
     void paginaTrocada(int pagina);
@@ -87,6 +92,7 @@ private:
     QLabel* imagens[4];
     QListWidget* instrumentos;
     QListWidget* drivers;
+    QListWidget* idiomas;
     TVantorButton3D* novo;
     TVantorButton3D* editar;
     TVantorButton3D* remover;

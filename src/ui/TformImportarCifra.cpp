@@ -57,7 +57,8 @@ QFont fonteCifra() {
 // The song stays dark on light, like the printed page it becomes.
 const char* const kEstiloMemo =
     "QPlainTextEdit { background: #f7f7f4; color: #17191d; border: 1px solid #0b0c0e; border-radius: 4px;"
-    " selection-background-color: #f4a62a; selection-color: #15171b; }";
+    " selection-background-color: #f4a62a; selection-color: #15171b; }"
+    "QPlainTextEdit:focus { border: 2px solid #f4a62a; }";
 
 }  // namespace
 
@@ -93,6 +94,8 @@ void TformImportarCifra::criarControles() {
     memo->setFont(fonteCifra());
     // Never wrapped: a chord stays over its syllable on screen as on paper; long lines scroll sideways.
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to the buttons: a chord sheet lines its chords up with blanks.
+    memo->setTabChangesFocus(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include "core/Fachada.h"
@@ -88,7 +89,12 @@ const char* const kEstiloControles =
     " background: #f4f5f7; color: #15171b; border: 1px solid #0b0c0e; border-radius: 3px; padding: 1px 4px;"
     " selection-background-color: #f4a62a; selection-color: #15171b; }"
     "#formPrincipal > QListWidget { padding: 0px; }"
-    "#formPrincipal > QLabel { color: #eef0f3; }";
+    "#formPrincipal > QLabel { color: #eef0f3; }"
+    // The keyboard's place, plain on the dark bar.
+    "#formPrincipal > QComboBox:focus, #formPrincipal > QLineEdit:focus, #formPrincipal > QListWidget:focus {"
+    " border: 2px solid #f4a62a; padding: 0px 3px; }"
+    "#formPrincipal > QListWidget:focus { padding: 0px; }"
+    "#linkVantor:focus { border: 2px solid #f4a62a; border-radius: 3px; }";
 
 bool todasCordasSemNota(const PosicaoHarmonica* posicao) {
     const auto* p = dynamic_cast<const Posicao*>(posicao);
@@ -118,9 +124,9 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     std::vector<std::string> instrumentos;
     try {
         instrumentos = fachada().getNomesInstrumentos();
-    } catch (const FileNotFoundException&) {
-        plataforma.mostrarMensagem(texto("exception", "baseInstrumentosNaoEncontrada"), std::string(),
-                                   BotoesMensagem::Ok);
+    } catch (const FileNotFoundException& e) {
+        plataforma.mostrarMensagem(texto("exception", "baseInstrumentosNaoEncontrada") + e.item,
+                                   std::string(), BotoesMensagem::Ok);
         plataforma.pedirEncerramento();
         vista = nullptr;
         return;
@@ -136,6 +142,7 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     vista->move(0, kAlturaTitulo);
     vista->lower();
     vista->installEventFilter(this);
+    connect(vista, &Braco::reproducaoMudou, this, &TformPrincipal::mostrarReproducao);
     vista->setToolTip(textoQt(texto("fmPrincipal", "hintBraco")));
     areaDisparo = new QWidget(vista);
     areaDisparo->setObjectName(QStringLiteral("areaDisparo"));
@@ -143,7 +150,9 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     areaDisparo->installEventFilter(this);
     vista->modelo().setOrientacao(fachada().getPosicaoBraco());
 
-    comboModoVisualizacao->setCurrentIndex(0);
+    // The labels the user last chose; scale mode turns intervals into fingers.
+    const int32_t visual = fachada().getVisualAcordes();
+    comboModoVisualizacao->setCurrentIndex(visual >= 0 && visual < comboModoVisualizacao->count() ? visual : 0);
     exibicaoEscalas = true;
     aplicarModoConfigurado();
     aplicarConfiguracoesMantidas();
@@ -270,9 +279,7 @@ void TformPrincipal::criarControles() {
     connect(btnAjuda, &TVantorButton3D::clicked, this, &TformPrincipal::abrirAjuda);
     connect(btnConfiguracoes, &TVantorButton3D::clicked, this, [this] { abrirConfiguracoes(false); });
     connect(btnInstrumento, &TVantorButton3D::clicked, this, [this] { abrirConfiguracoes(true); });
-    connect(btnImportarCifra, &TVantorButton3D::clicked, this, [] {
-        if (aberturaImportacao) aberturaImportacao();
-    });
+    connect(btnImportarCifra, &TVantorButton3D::clicked, this, &TformPrincipal::abrirImportacao);
     connect(btnBaseAcordes, &TVantorButton3D::clicked, this, &TformPrincipal::entrarModoAcordes);
     connect(btnExibicaoEscalas, &TVantorButton3D::clicked, this, &TformPrincipal::entrarModoEscalas);
     connect(editNomeAcorde, &QLineEdit::returnPressed, this, &TformPrincipal::confirmarNomeAcorde);
@@ -292,11 +299,43 @@ void TformPrincipal::criarControles() {
     connect(btnAdicionar, &TVantorButton3D::clicked, this, &TformPrincipal::adicionar);
     connect(btnRemover, &TVantorButton3D::clicked, this, &TformPrincipal::remover);
     connect(btnSubstituir, &TVantorButton3D::clicked, this, &TformPrincipal::substituir);
-    connect(btnImprimir, &TVantorButton3D::clicked, this, [] {
-        if (aberturaImpressao) aberturaImpressao();
-    });
+    connect(btnImprimir, &TVantorButton3D::clicked, this, &TformPrincipal::abrirImpressao);
     connect(listaImpressaoBox, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { clicarLinhaImpressao(listaImpressaoBox->row(item)); });
+    criarTeclado();
+}
+
+// Tab follows the window as it reads, the title bar first, then the control
+// bar column by column; hidden controls (the other mode's) are skipped.
+void TformPrincipal::criarTeclado() {
+    linkVantor->setFocusPolicy(Qt::StrongFocus);
+    const std::initializer_list<QWidget*> ordem = {
+        btnConfiguracoes,  btnImportarCifra,  linkVantor,       btnAjuda,         btnMinimizar,
+        btnSair,           btnBaseAcordes,    btnExibicaoEscalas, comboModoVisualizacao, btnInstrumento,
+        editNomeAcorde,    comboNomeEscalas,  comboBaseAcordes, comboTomEscalas,  btnAnterior,
+        btnProximo,        btnOuvir,          btnLimparBraco,   listaImpressaoBox, btnAdicionar,
+        btnSubstituir,     btnRemover,        btnImprimir,
+    };
+    QWidget* anterior = nullptr;
+    for (QWidget* w : ordem) {
+        if (anterior != nullptr) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    const auto atalho = [this](const QKeySequence& teclas, auto acao) {
+        auto* a = new QShortcut(teclas, this);
+        a->setContext(Qt::WindowShortcut);
+        connect(a, &QShortcut::activated, this, acao);
+    };
+    // A text field keeps its own arrows and Space: it takes them before any shortcut.
+    atalho(QKeySequence(Qt::Key_Right), &TformPrincipal::proximo);
+    atalho(QKeySequence(Qt::Key_PageDown), &TformPrincipal::proximo);
+    atalho(QKeySequence(Qt::Key_Left), &TformPrincipal::anterior);
+    atalho(QKeySequence(Qt::Key_PageUp), &TformPrincipal::anterior);
+    atalho(QKeySequence(Qt::Key_Space), &TformPrincipal::ouvir);
+    atalho(QKeySequence(Qt::Key_F1), &TformPrincipal::abrirAjuda);
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_P), &TformPrincipal::abrirImpressao);
+    atalho(QKeySequence(Qt::CTRL | Qt::Key_I), &TformPrincipal::abrirImportacao);
 }
 
 void TformPrincipal::aplicarTextos() {
@@ -307,6 +346,7 @@ void TformPrincipal::aplicarTextos() {
     btnAjuda->setToolTip(g("hintBtnAjuda"));
     btnSair->setToolTip(t("hintBtnSair"));
     linkVantor->setToolTip(t("hintLinkVantor"));
+    linkVantor->setAccessibleName(t("hintLinkVantor"));
     editNomeAcorde->setToolTip(t("hintEditNomeAcorde1"));
     btnOuvir->setToolTip(t("hintBtnOuvirAcorde"));
     btnAnterior->setToolTip(t("hintBtnSetas"));
@@ -394,6 +434,11 @@ void TformPrincipal::showEvent(QShowEvent* evento) {
         area.moveCenter(tela->availableGeometry().center());
         move(area.topLeft());
     }
+    // The keyboard starts where a chord is typed or a scale is picked.
+    if (!evento->spontaneous() && focusWidget() == nullptr) {
+        QWidget* inicio = exibicaoEscalas ? static_cast<QWidget*>(comboNomeEscalas) : editNomeAcorde;
+        inicio->setFocus();
+    }
     if (primeiroUso) QTimer::singleShot(0, this, &TformPrincipal::primeiroUsoAoMostrar);
 }
 
@@ -447,6 +492,7 @@ bool TformPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
         if (objeto == linkVantor && mouse->button() == Qt::LeftButton) {
+            linkVantor->setFocus(Qt::MouseFocusReason);
             abrirLink();
             return true;
         }
@@ -454,6 +500,18 @@ bool TformPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             // After the field has placed its cursor, so that the selection stays.
             QTimer::singleShot(0, editNomeAcorde, &QLineEdit::selectAll);
         }
+    }
+    if (evento->type() == QEvent::KeyPress && objeto == linkVantor) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+            abrirLink();
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::ShortcutOverride && objeto == linkVantor &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space) {
+        evento->accept();
+        return true;
     }
     if (evento->type() == QEvent::KeyPress && objeto == listaImpressaoBox) {
         if (static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
@@ -520,6 +578,7 @@ void TformPrincipal::mostrarAviso(const std::string& chave) {
 // Chord mode ----------------------------------------------------------------------
 
 void TformPrincipal::confirmarNomeAcorde() {
+    braco().pararReproducao();
     QString digitado = aparado(editNomeAcorde->text());
     if (digitado.isEmpty()) return;
     digitado[0] = digitado[0].toUpper();
@@ -540,6 +599,7 @@ void TformPrincipal::confirmarNomeAcorde() {
 
 void TformPrincipal::selecionarAcordeLista(int indice) {
     if (indice < 0) return;
+    braco().pararReproducao();
     fachada().setAcorde(indice);
     const Acorde* acorde = fachada().getAcordeAtual();
     if (acorde == nullptr || !fachada().setAcorde(acorde->getNome().c_str())) return;
@@ -552,6 +612,7 @@ void TformPrincipal::proximo() { passo(true); }
 void TformPrincipal::anterior() { passo(false); }
 
 void TformPrincipal::passo(bool adiante) {
+    braco().pararReproducao();
     if (exibicaoEscalas) {
         const int32_t posicao = adiante ? fachada().proximaPosicaoEscala() : fachada().posicaoAnteriorEscala();
         if (posicao != -1) braco().mostrarEscala();
@@ -566,7 +627,13 @@ void TformPrincipal::passo(bool adiante) {
     vista->update();
 }
 
+// Play is Stop while something sounds; the sound goes on from the neck's
+// timer, so the window keeps answering meanwhile.
 void TformPrincipal::ouvir() {
+    if (braco().tocando()) {
+        braco().pararReproducao();
+        return;
+    }
     if (!exibicaoEscalas) {
         try {
             braco().tocarAcorde();
@@ -576,14 +643,14 @@ void TformPrincipal::ouvir() {
         }
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        braco().tocarEscala();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    braco().tocarEscala();
+}
+
+void TformPrincipal::mostrarReproducao(bool tocando) {
+    btnOuvir->SetText(textoQt(texto("fmPrincipal", tocando ? "btnParar" : "btnOuvir")));
+    btnOuvir->setToolTip(textoQt(texto("fmPrincipal", tocando              ? "hintBtnParar"
+                                                      : exibicaoEscalas ? "hintBtnOuvirEscala"
+                                                                        : "hintBtnOuvirAcorde")));
 }
 
 void TformPrincipal::mudarModoVisualizacao(int indice) {
@@ -762,6 +829,7 @@ void TformPrincipal::ajustarBotoesModo() {
 
 void TformPrincipal::entrarModoEscalas() {
     if (exibicaoEscalas) return;
+    braco().pararReproducao();
     exibicaoEscalas = true;
     ajustarBotoesModo();
     lblTextoEscalas->show();
@@ -811,6 +879,7 @@ void TformPrincipal::entrarModoEscalas() {
 
 void TformPrincipal::entrarModoAcordes() {
     if (!exibicaoEscalas) return;
+    braco().pararReproducao();
     exibicaoEscalas = false;
     ajustarBotoesModo();
     lblTextoEscalas->hide();
@@ -866,6 +935,7 @@ std::string TformPrincipal::getTomSelecionado() const {
 }
 
 void TformPrincipal::mudarEscalaOuTom() {
+    braco().pararReproducao();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (comboNomeEscalas->currentIndex() >= 0 && comboTomEscalas->currentIndex() >= 0) {
         try {
@@ -885,6 +955,7 @@ void TformPrincipal::mudarEscalaOuTom() {
 // Other windows -------------------------------------------------------------------
 
 void TformPrincipal::abrirConfiguracoes(bool peloInstrumento) {
+    braco().pararReproducao();
     abertoPeloInstrumento = peloInstrumento;
     if (!aberturaConfiguracoes) return;
     if (aberturaConfiguracoes()) aposConfiguracoes();
@@ -922,7 +993,18 @@ void TformPrincipal::aposConfiguracoes() {
     vista->update();
 }
 
+void TformPrincipal::abrirImpressao() {
+    braco().pararReproducao();
+    if (aberturaImpressao) aberturaImpressao();
+}
+
+void TformPrincipal::abrirImportacao() {
+    braco().pararReproducao();
+    if (aberturaImportacao) aberturaImportacao();
+}
+
 void TformPrincipal::abrirAjuda() {
+    braco().pararReproducao();
     abrirDocumentoAjuda(Plataforma::atual().diretorioPrograma() + texto("parametros", "caminhoAjuda"));
 }
 
@@ -942,12 +1024,24 @@ void TformPrincipal::abrirLink() {
 // Closing -------------------------------------------------------------------------
 
 void TformPrincipal::closeEvent(QCloseEvent* evento) {
+    braco().pararReproducao();
     const RespostaMensagem resposta = Plataforma::atual().mostrarMensagem(
         texto("fmPrincipal", "msgConfirmacaoSaida"), std::string(), BotoesMensagem::SimNao);
     if (resposta != RespostaMensagem::Sim) {
         evento->ignore();
         return;
     }
-    fachada().salvarConfiguracao(exibicaoEscalas);
+    fachada().setVisualAcordes(comboModoVisualizacao->currentIndex());
+    // A failed save (a full disk, a read-only folder) is told; the user may
+    // try again or stay in the program rather than lose the settings unawares.
+    while (!fachada().salvarConfiguracao(exibicaoEscalas)) {
+        const RespostaMensagem repetir = Plataforma::atual().mostrarMensagem(
+            fachada().getFalhaConfiguracao() + "\r\n" + texto("exception", "perguntaRepetir"),
+            texto("geral", "nomeAplicacao"), BotoesMensagem::SimNao);
+        if (repetir != RespostaMensagem::Sim) {
+            evento->ignore();
+            return;
+        }
+    }
     evento->accept();
 }

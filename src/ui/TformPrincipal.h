@@ -80,6 +80,8 @@ public:
     // What follows a settings dialog left with OK.
     void aposConfiguracoes();
     void abrirAjuda();
+    void abrirImpressao();
+    void abrirImportacao();
     void abrirLink();
     QPoint posicaoClique() const { return cliqueBolinha; }
 
@@ -95,6 +97,7 @@ private:
     // Next (adiante) or previous fingering or scale position.
     void passo(bool adiante);
     void criarControles();
+    void criarTeclado();
     void aplicarTextos();
     void preencherListas();
     void preencherListaAcordes();
@@ -112,6 +115,8 @@ private:
     std::string texto(const char* secao, const char* chave) const;
     std::string nomeLinhaNova() const;
     void ajustarBotoesModo();
+    // Play shows Stop while a chord or scale sounds.
+    void mostrarReproducao(bool tocando);
 
     // Title bar.
     TVantorButton3D* btnConfiguracoes = nullptr;

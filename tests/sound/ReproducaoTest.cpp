@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,31 @@ TEST_F(ReproducaoTest, PortaFechadaEsperaMesmoAssim) {
     reproducao::tocarAcorde(*saida, {40, 47});
     EXPECT_TRUE(gravador->eventos().empty());
     EXPECT_EQ(agora(), 320);
+}
+
+// Driven step by step, as the window's timer drives it: each step says how
+// long to wait; a stop in the middle silences at once and unmarks the marked
+// note, and a stop after the end sends nothing.
+TEST_F(ReproducaoTest, ExecucaoPassoAPassoEParada) {
+    std::vector<std::string> marcas;
+    reproducao::Execucao escala(*saida, reproducao::roteiroEscala({60, 62}), [&](size_t i, bool marca) {
+        marcas.push_back((marca ? "mark " : "unmark ") + std::to_string(i));
+    });
+    EXPECT_EQ(escala.avancar(), std::optional<int>(1000));
+    EXPECT_EQ(escala.avancar(), std::optional<int>(1000));
+    EXPECT_EQ(linhas(), (std::vector<std::string>{"0:91 3C 7F", "0:91 3C 00", "0:91 3E 7F"}));
+    escala.parar();
+    EXPECT_TRUE(escala.terminada());
+    EXPECT_EQ(escala.avancar(), std::nullopt);
+    EXPECT_EQ(linhas().back(), "0:reset");
+    EXPECT_EQ(marcas, (std::vector<std::string>{"mark 0", "unmark 0", "mark 1", "unmark 1"}));
+
+    gravador->limpar();
+    reproducao::Execucao acorde(*saida, reproducao::roteiroAcorde({40}));
+    EXPECT_EQ(acorde.avancar(), std::optional<int>(160));
+    EXPECT_EQ(acorde.avancar(), std::nullopt);
+    acorde.parar();
+    EXPECT_EQ(linhas(), (std::vector<std::string>{"0:91 28 7F", "0:reset"}));
 }
 
 }  // namespace

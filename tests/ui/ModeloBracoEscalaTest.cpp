@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,7 @@ TEST_F(ModeloBracoEscalaTest, AcordeTocadoCordaACorda) {
     const Posicao miMaior({0, 2, 2, 1, 0, 0}, {0, 2, 3, 1, 0, 0});
     braco.mostrarPosicao(&miMaior, 4, false);
     braco.tocarAcorde();
+    observador.tocarAteOFim(braco);
     EXPECT_EQ(eventos(), (std::vector<std::string>{"0:91 28 7F", "160:91 2F 7F", "320:91 34 7F", "480:91 38 7F",
                                                    "640:91 3B 7F", "800:91 40 7F", "960:reset"}));
 
@@ -180,11 +182,13 @@ TEST_F(ModeloBracoEscalaTest, AcordeTocadoCordaACorda) {
     const Posicao doMaior({X, 3, 2, 0, 1, 0}, {6, 3, 2, 0, 1, 0});
     braco.mostrarPosicao(&doMaior, 0, false);
     braco.tocarAcorde();
+    observador.tocarAteOFim(braco);
     EXPECT_EQ(eventos(), (std::vector<std::string>{"960:91 30 7F", "1120:91 34 7F", "1280:91 37 7F",
                                                    "1440:91 3C 7F", "1600:91 40 7F", "1760:reset"}));
     ambiente.gravador->limpar();
     braco.limparBraco();
     braco.tocarAcorde();
+    observador.tocarAteOFim(braco);
     EXPECT_EQ(eventos(), (std::vector<std::string>{"1760:reset"}));
 }
 
@@ -219,6 +223,7 @@ TEST_F(ModeloBracoEscalaTest, EscalaTocadaComAsMarcasVisiveisEnquantoSoa) {
         quadros.push_back(q);
     };
     braco.tocarEscala();
+    observador.tocarAteOFim(braco);
 
     const int n = e.numeroNotas();
     ASSERT_EQ(quadros.size(), static_cast<size_t>(2 * n));
@@ -252,6 +257,73 @@ TEST_F(ModeloBracoEscalaTest, SemEscalaSelecionadaNadaToca) {
     braco.tocarEscala();
     EXPECT_TRUE(eventos().empty());
     EXPECT_EQ(observador.repinturas, 0);
+}
+
+// Anything that changes what the neck shows stops a strum in the middle: the
+// notes already on are silenced at once and nothing more is sent later.
+TEST_F(ModeloBracoEscalaTest, MudarONecoParaOAcordeQueSoa) {
+    const Posicao miMaior({0, 2, 2, 1, 0, 0}, {0, 2, 3, 1, 0, 0});
+    const Posicao doMaior({X, 3, 2, 0, 1, 0}, {6, 3, 2, 0, 1, 0});
+    struct Caso {
+        const char* acao;
+        std::function<void(ModeloBraco&)> fazer;
+    };
+    const Caso casos[] = {
+        {"stop", [](ModeloBraco& b) { b.pararReproducao(); }},
+        {"another fingering", [&](ModeloBraco& b) { b.mostrarPosicao(&doMaior, 0, false); }},
+        {"change of mode", [](ModeloBraco& b) { b.prepararTroca(); }},
+        {"new orientation", [](ModeloBraco& b) { b.setOrientacao(2); }},
+        {"cleared neck", [](ModeloBraco& b) { b.limparBraco(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.acao);
+        braco.mostrarPosicao(&miMaior, 4, false);
+        ambiente.gravador->limpar();
+        const int64_t inicio = ambiente.idioma.plataforma().agoraMilissegundos();
+        const std::string t0 = std::to_string(inicio), t1 = std::to_string(inicio + 160);
+        braco.tocarAcorde();
+        ASSERT_TRUE(braco.tocando());
+        ASSERT_EQ(observador.pendente, 160);
+        ambiente.idioma.plataforma().esperar(160);
+        braco.avancarReproducao();
+        c.fazer(braco);
+        EXPECT_FALSE(braco.tocando());
+        EXPECT_FALSE(observador.pendente.has_value()) << "no step left for the timer";
+        braco.avancarReproducao();  // a timer that fired all the same does nothing
+        EXPECT_EQ(eventos(), (std::vector<std::string>{t0 + ":91 28 7F", t1 + ":91 2F 7F", t1 + ":reset"}));
+    }
+}
+
+TEST_F(ModeloBracoEscalaTest, PararAEscalaApagaAsMarcasDaNotaQueSoa) {
+    escolher("Minor pentatonic", "A");
+    braco.mostrarEscala();
+    braco.tocarEscala();
+    ambiente.idioma.plataforma().esperar(1000);
+    braco.avancarReproducao();  // the second note is on and marked
+    ASSERT_EQ(visiveis(TipoItemBraco::MarcadorMaoDireita), 1);
+    const size_t antes = eventos().size();
+
+    braco.pararReproducao();
+    EXPECT_EQ(eventos().size(), antes + 1);
+    EXPECT_EQ(eventos().back(), "1000:reset");
+    EXPECT_EQ(visiveis(TipoItemBraco::MarcadorMaoDireita), 0);
+    EXPECT_EQ(visiveis(TipoItemBraco::RotuloMaoDireita), 0);
+    for (const ItemBraco& i : braco.itens()) {
+        if (i.tipo == TipoItemBraco::RotuloDedoEscala || i.tipo == TipoItemBraco::RotuloNotaEscala)
+            EXPECT_EQ(i.cor, CorTexto::Preto);
+    }
+    // The scale stays on the neck, ready to be played again from its first note.
+    EXPECT_TRUE(braco.exibindoEscala());
+    EXPECT_EQ(observador.encerramentos, 1);
+}
+
+TEST_F(ModeloBracoEscalaTest, TocarDeNovoRecomecaDoInicio) {
+    const Posicao miMaior({0, 2, 2, 1, 0, 0}, {0, 2, 3, 1, 0, 0});
+    braco.mostrarPosicao(&miMaior, 4, false);
+    braco.tocarAcorde();
+    braco.tocarAcorde();
+    EXPECT_EQ(eventos(), (std::vector<std::string>{"0:91 28 7F", "0:reset", "0:91 28 7F"}));
+    EXPECT_TRUE(braco.tocando());
 }
 
 }  // namespace

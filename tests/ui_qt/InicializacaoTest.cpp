@@ -9,19 +9,29 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "AmbienteInstrumentos.h"
 #include "Vistas.h"
+#include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
+#include "core/base/ProblemasLeitura.h"
+#include "scales/BaseEscalas.h"
+#include "support/Arquivos.h"
 #include "ui/AplicacaoBrelvio.h"
 #include "ui/Inicializacao.h"
 #include "ui/TformEntrada.h"
+#include "ui/TformPrincipal.h"
 
 namespace {
 
@@ -191,6 +201,58 @@ TEST_F(InicializacaoTest, JanelaQuePedeOFimNaoDeixaCriarAsOutrasNemRodarOLaco) {
     EXPECT_TRUE(programa.janelas().empty());
 }
 
+// Where the language of a run comes from: the configuration; on a first run
+// (no file yet) the desktop's locale; the command line for that run alone;
+// the chooser when the named one is missing. What the configuration holds
+// afterwards is what the main window's close will write.
+TEST_F(InicializacaoTest, IdiomaDaConfiguracaoDoLocalDaLinhaDeComandoOuDoSeletor) {
+    const std::string portugues = "Portugu\xEAs (Brasil)";
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> arquivo;  // the language of an existing configuration file
+        std::string local;
+        std::optional<std::string> pedido;   // --language
+        std::optional<std::string> escolha;  // what the chooser answers
+        std::string carregado;
+        std::string configurado;
+    };
+    const Caso casos[] = {
+        {"first run, Brazilian desktop", std::nullopt, "pt_BR.UTF-8", {}, {}, portugues, portugues},
+        {"first run, English desktop", std::nullopt, "en_GB.UTF-8", {}, {}, "English", "English"},
+        {"first run, no locale", std::nullopt, "", {}, {}, "English", "English"},
+        {"configured wins over the locale", "English", "pt_BR.UTF-8", {}, {}, "English", "English"},
+        {"command line for this run only", portugues, "pt_BR", "English", {}, "English", portugues},
+        {"chooser's pick is kept", "Klingon", "C", {}, portugues, portugues, portugues},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        limparInstancias();
+        QTemporaryDir pasta;
+        PlataformaHeadless p(BRELVIO_APP_DIR, "inicio-de-teste");
+        const std::string ini = pasta.path().toStdString() + "/brelvio.ini";
+        if (caso.arquivo) {
+            Configuracao valores;
+            valores.idioma = *caso.arquivo;
+            p.escreverArquivo(ini, GerenciadorConfiguracao::formatar(valores));
+        }
+        GerenciadorConfiguracao::substituirInstancia(std::make_unique<GerenciadorConfiguracao>(ini, p));
+        GerenciadorIdiomas::substituirInstancia(std::make_unique<GerenciadorIdiomas>(p));
+        if (caso.escolha) {
+            const auto& nomes = GerenciadorIdiomas::getInstancia()->getNomes();
+            p.responderEscolha(static_cast<int>(std::find(nomes.begin(), nomes.end(), *caso.escolha) - nomes.begin()));
+        }
+        Inicializacao programa(p, {[&]() -> std::unique_ptr<QWidget> {
+                                   p.pedirEncerramento();
+                                   return nullptr;
+                               }});
+        programa.setLocal(caso.local);
+        programa.setIdiomaPedido(caso.pedido);
+        programa.executar();
+        EXPECT_EQ(GerenciadorIdiomas::getInstancia()->getNomeIdioma(), caso.carregado);
+        EXPECT_EQ(GerenciadorConfiguracao::getInstancia()->getIdioma(), caso.configurado);
+    }
+}
+
 // What the handler shows for an error raised while the windows are made.
 TEST_F(InicializacaoTest, TratadorUmaMensagemPorTipoDeErro) {
     struct Caso {
@@ -271,6 +333,79 @@ TEST_F(InicializacaoTest, ErroDeUmEventoNaoChegaAoTratadorEOProgramaSegue) {
     EXPECT_TRUE(seguiu);
     EXPECT_EQ(relatados, (std::vector<std::string>{"std::logic_error"}));
     EXPECT_TRUE(plataforma.mensagens().empty());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A damaged instrument file, scale file and chord database do not stop the
+// start: the main window opens with what could be read, after one message in
+// the user's language naming each file, the place and the cause.
+TEST(InicializacaoComArquivosDanificados, JanelaAbreComOQueFoiLidoDepoisDeUmaMensagem) {
+    struct Caso {
+        const char* idioma;
+        const char* escalas;
+        const char* acordes;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"English", "scales-en.xml", "chords.dat", "line "},
+        {kPortugues, "escalas-pt.xml", "acordes.dat", "linha "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        AmbienteInstrumentos ambiente(c.idioma);
+        ASSERT_TRUE(ambiente.carregado());
+        const fs::path pasta = fs::path(ambiente.arquivoInstrumentos()).parent_path();
+        std::ofstream(pasta / "brelvio.ini", std::ios::binary) << "[geral]\r\nidioma=" << c.idioma << "\r\n";
+        std::string instrumentos = kArquivoDoisInstrumentos;
+        instrumentos.replace(instrumentos.find("<numeroCasas>12<"), 16, "<numeroCasas>doze<");
+        std::ofstream(ambiente.arquivoInstrumentos(), std::ios::binary) << instrumentos;
+        std::ofstream(pasta / c.escalas, std::ios::binary)
+            << "<colecaoEscala>\r\n<escala><frequencia>0</frequencia></escala>\r\n"
+               "<escala><nome>Maior</nome><frequencia>0</frequencia><frequencia>4</frequencia></escala>\r\n"
+               "</colecaoEscala>\r\n";
+        const std::string acordes = lerArquivo((pasta / c.acordes).string());
+        std::ofstream(pasta / c.acordes, std::ios::binary | std::ios::trunc) << acordes.substr(0, 200);
+
+        problemasLeitura::esquecer();
+        ambiente.reiniciar();
+        BaseEscalas::substituirInstancia(BaseEscalas::doIdiomaAtual(ambiente.plataforma()));
+        std::vector<std::string> nomes;
+        Inicializacao programa(ambiente.plataforma(), {[&]() -> std::unique_ptr<QWidget> {
+                                   auto w = std::make_unique<TformPrincipal>();
+                                   nomes = Fachada::getInstancia()->getNomesInstrumentos();
+                                   QWidget* p = w.get();
+                                   QTimer::singleShot(0, p, [p] { p->close(); });
+                                   return w;
+                               }});
+        EXPECT_EQ(programa.executar(), 0);
+        EXPECT_EQ(nomes.back(), "Banjo");
+        EXPECT_EQ(nomes.size(), 3u);
+
+        const auto& mensagens = ambiente.plataforma().mensagens();
+        ASSERT_FALSE(mensagens.empty());
+        const std::string& texto = mensagens[0].texto;
+        EXPECT_EQ(texto.rfind(ambiente.texto("exception", "dadosDanificados"), 0), 0u) << texto;
+        EXPECT_NE(texto.find(ambiente.arquivoInstrumentos() + ", " + c.linha + "6: " +
+                             ambiente.texto("exception", "motivoNumero") + " (numeroCasas)"),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find((pasta / c.escalas).string() + ", " + c.linha + "2: " +
+                             ambiente.texto("exception", "motivoSemNome")),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find((pasta / c.acordes).string() + ", " + ambiente.texto("exception", "registroArquivo")),
+                  std::string::npos)
+            << texto;
+        // Only the question of closing follows: the message came once.
+        EXPECT_EQ(mensagens.size(), 2u);
+        problemasLeitura::esquecer();
+        BaseEscalas::substituirInstancia(nullptr);
+    }
 }
 
 }  // namespace

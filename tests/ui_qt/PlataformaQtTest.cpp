@@ -72,13 +72,14 @@ TEST(PlataformaQtMensagem, BotoesPedidosERespostas) {
     }
 }
 
-TEST(PlataformaQtMensagem, TextoDoIdiomaConvertidoESemTitulo) {
+// A box asked for without a title carries the program's name, never the executable's.
+TEST(PlataformaQtMensagem, TextoDoIdiomaConvertidoETituloDoPrograma) {
     PlataformaQt plataforma;
     CaixaVista vista;
     // "Não#<b>x</b>" as the language file gives it: CR LF from '#', markup kept as text.
     responder(plataforma, "N\xE3o\r\n<b>x</b>", "", BotoesMensagem::Ok, QMessageBox::Ok, vista);
     EXPECT_EQ(vista.texto, QString::fromUtf8("Não\n<b>x</b>"));
-    EXPECT_TRUE(vista.titulo.isEmpty());
+    EXPECT_EQ(vista.titulo, QStringLiteral("Brelvio"));
 }
 
 // The buttons speak the loaded language: a Portuguese user is not asked

@@ -3,8 +3,11 @@
 // list, the dialogs it opens and the question on exit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 
 #include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
+#include "core/base/ProblemasLeitura.h"
 #include "harmony/GerenciadorAcordes.h"
 #include "instruments/InstrumentoCordas.h"
 #include "ui/AmbienteBraco.h"
@@ -23,6 +27,7 @@
 #include "ui/TformAviso.h"
 #include "ui/TformPrincipal.h"
 #include "ui/TextoQt.h"
+#include "ui_qt/JanelaPrincipalDeTeste.h"
 #include "ui_qt/Modal.h"
 #include "ui_qt/Vistas.h"
 
@@ -35,41 +40,8 @@ constexpr int kXCasa[] = {787, 736, 679, 620, 568, 515};
 constexpr int kXCasa12 = 219;
 constexpr int yCorda(int s) { return 101 + 24 * s; }
 
-class TformPrincipalTest : public ::testing::Test {
+class TformPrincipalTest : public JanelaPrincipalDeTeste {
 protected:
-    void SetUp() override {
-        GerenciadorConfiguracao::substituirInstancia(std::make_unique<GerenciadorConfiguracao>(
-            caminhoConfiguracao(), ambiente.idioma.plataforma()));
-        ConfiguracoesMantidas::substituirInstancia(nullptr);
-        GerenciadorConfiguracao& c = *GerenciadorConfiguracao::getInstancia();
-        c.setExibicaoEscalas(0);
-        c.setPosicaoBraco(0);
-        c.setDriver(0);
-    }
-    void TearDown() override {
-        TformPrincipal::definirAberturaConfiguracoes(nullptr);
-        TformPrincipal::definirAssistenteDriver(nullptr);
-        aviso.reset();
-        principal.reset();
-        ConfiguracoesMantidas::substituirInstancia(nullptr);
-        GerenciadorConfiguracao::substituirInstancia(nullptr);
-    }
-
-    std::string caminhoConfiguracao() const { return pasta.path().toStdString() + "/brelvio.ini"; }
-
-    TformPrincipal& janela() {
-        if (!principal) {
-            principal = std::make_unique<TformPrincipal>();
-            aviso = std::make_unique<TformAviso>(principal.get());
-        }
-        return *principal;
-    }
-    template <typename T>
-    T* controle(const char* nome) {
-        T* w = janela().findChild<T*>(QString::fromLatin1(nome));
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
     QLineEdit* campo() { return controle<QLineEdit>("editNomeAcorde"); }
     QListWidget* lista() { return controle<QListWidget>("listaImpressao"); }
     ModeloBraco& braco() { return janela().braco(); }
@@ -100,10 +72,6 @@ protected:
         return nomes;
     }
 
-    AmbienteBraco ambiente;
-    QTemporaryDir pasta;
-    std::unique_ptr<TformPrincipal> principal;
-    std::unique_ptr<TformAviso> aviso;
 };
 
 TEST_F(TformPrincipalTest, SimboloDigitadoComBrancosEMinusculaMostraAPrimeiraPosicao) {
@@ -402,6 +370,33 @@ TEST_F(TformPrincipalTest, PerguntaNaSaidaNaoMantemESimGravaAConfiguracao) {
     const auto& mensagens = ambiente.idioma.plataforma().mensagens();
     EXPECT_EQ(mensagens.back().texto, ambiente.fachada.getTexto("fmPrincipal", "msgConfirmacaoSaida"));
     EXPECT_EQ(mensagens.back().botoes, BotoesMensagem::SimNao);
+}
+
+// A save that fails on quitting is told (which file, why) with the choice to
+// try again; No keeps the program open with the settings.
+TEST_F(TformPrincipalTest, GravacaoQueFalhaNaSaidaPerguntaSeRepeteOuFica) {
+    janela().show();
+    janela().entrarModoEscalas();
+    QDir().mkpath(QString::fromStdString(caminhoConfiguracao()));  // a folder where the file goes: rename fails
+    PlataformaHeadless& plataforma = ambiente.idioma.plataforma();
+    plataforma.responderMensagem(RespostaMensagem::Sim);
+    plataforma.responderMensagem(RespostaMensagem::Nao);
+    EXPECT_FALSE(janela().close());
+    EXPECT_TRUE(janela().isVisible());
+    const auto& mensagens = plataforma.mensagens();
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back().texto, problemasLeitura::falhaGravacao(caminhoConfiguracao(), EISDIR) + "\r\n" +
+                                          ambiente.fachada.getTexto("exception", "perguntaRepetir"));
+    EXPECT_EQ(mensagens.back().botoes, BotoesMensagem::SimNao);
+
+    // Once the way is clear, quitting saves the settings kept meanwhile.
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(caminhoConfiguracao())));
+    plataforma.responderMensagem(RespostaMensagem::Sim);
+    const size_t antes = mensagens.size();
+    EXPECT_TRUE(janela().close());
+    EXPECT_EQ(mensagens.size(), antes + 1);
+    GerenciadorConfiguracao relida(caminhoConfiguracao(), plataforma);
+    EXPECT_EQ(relida.getExibicaoEscalas(), 1);
 }
 
 TEST_F(TformPrincipalTest, PrimeiroUsoRodaOAssistenteUmaVez) {

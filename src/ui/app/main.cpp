@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "core/base/Texto1252.h"
 #include "ui/AplicacaoBrelvio.h"
 #include "ui/AssistenteDriver.h"
 #include "ui/ImpressaoPdf.h"
@@ -22,12 +25,17 @@
 namespace {
 
 const char* const kAjuda =
-    "Usage: brelvio [--help] [--version]\n"
+    "Usage: brelvio [--help] [--version] [--language NAME]\n"
     "       brelvio --pdf FILE [options] SYMBOL...\n"
+    "       brelvio --svg FILE | --png FILE [--scale N] [options] SYMBOL...\n"
     "\n"
     "Without arguments, starts Brelvio, the chord and scale dictionary for fretted\n"
     "string instruments. The program reads its language files, chord database,\n"
     "instruments and scales from the folder it lives in.\n"
+    "\n"
+    "  --language NAME  use this language for this run, by its display name\n"
+    "                   (\"English\", \"Portugu\xC3\xAAs (Brasil)\"); the settings keep their own.\n"
+    "                   A first run takes the language from the desktop's locale.\n"
     "\n";
 
 }  // namespace
@@ -48,6 +56,17 @@ int main(int argc, char** argv) {
 
     // Pages of chord diagrams straight to a PDF file, without a window.
     if (pedeImpressaoPdf(argc, argv)) return executarImpressaoPdf(argc, argv);
+
+    std::optional<std::string> idiomaPedido;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") != 0) continue;
+        const std::optional<std::string> nome = i + 1 < argc ? texto1252::deUtf8(argv[i + 1]) : std::nullopt;
+        if (!nome) {
+            std::fputs("brelvio: --language needs a language name (see --help)\n", stderr);
+            return 2;
+        }
+        idiomaPedido = *nome;
+    }
 
     AplicacaoBrelvio aplicacao(argc, argv);
     PlataformaQt plataforma;
@@ -85,5 +104,6 @@ int main(int argc, char** argv) {
         dialogo(std::type_identity<TformAssistenteConfiguracaoDriver>()),
     };
     Inicializacao inicio(plataforma, std::move(janelas));
+    inicio.setIdiomaPedido(idiomaPedido);
     return inicio.executar();
 }

@@ -81,7 +81,11 @@ ModeloBraco::ModeloBraco(ObservadorBraco* observador, bool conjuntoBrasileiro, i
     setOrientacao(orientacao);
 }
 
-ModeloBraco::~ModeloBraco() = default;
+ModeloBraco::~ModeloBraco() {
+    // The widget that paints this model is going: silence without repainting it.
+    observador = nullptr;
+    if (execucao) execucao->parar();
+}
 
 ItemBraco& ModeloBraco::it(TipoItemBraco tipo, int indice) {
     if (indice < 0 || indice >= quantos(tipo)) {
@@ -147,6 +151,7 @@ void ModeloBraco::repintar() {
 }
 
 void ModeloBraco::setOrientacao(int nova) {
+    pararReproducao();
     const gb::TabelaBraco* tabela = tabelaAtual();
     // An instrument the neck pictures do not cover keeps the six-string places.
     const gb::TabelaBraco& t = tabela != nullptr ? *tabela : gb::tabela(gb::Modelo::Cordas6);
@@ -260,6 +265,7 @@ void ModeloBraco::mostrarPosicaoAtual() {
 }
 
 void ModeloBraco::limpar() {
+    pararReproducao();
     for (ItemBraco& i : todos) {
         switch (i.tipo) {
             case TipoItemBraco::Braco:
@@ -297,7 +303,10 @@ void ModeloBraco::desenharPosicao() {
     }
 }
 
-void ModeloBraco::limparBraco() { posicao = bracoVazio(); }
+void ModeloBraco::limparBraco() {
+    pararReproducao();
+    posicao = bracoVazio();
+}
 
 bool ModeloBraco::temNotaSoando() const {
     if (!posicao) return false;
@@ -487,6 +496,7 @@ void ModeloBraco::desenharRotulosEscala() {
 // Changing modes ------------------------------------------------------------
 
 void ModeloBraco::prepararTroca() {
+    pararReproducao();
     if (posicao) {
         for (int s = 0; s < posicao->getNumeroCordas(); ++s) posicao->abafarCorda(s);
     }
@@ -525,6 +535,35 @@ void ModeloBraco::restaurarEscala() {
 
 // Playing -------------------------------------------------------------------
 
+void ModeloBraco::iniciarReproducao(std::unique_ptr<reproducao::Execucao> nova) {
+    pararReproducao();
+    execucao = std::move(nova);
+    if (observador == nullptr) {
+        reproducao::executar(*execucao);
+        execucao.reset();
+        return;
+    }
+    avancarReproducao();
+}
+
+void ModeloBraco::avancarReproducao() {
+    if (!execucao) return;
+    if (const std::optional<int> espera = execucao->avancar()) {
+        observador->agendarReproducao(*espera);
+        return;
+    }
+    execucao.reset();
+    observador->reproducaoEncerrada();
+}
+
+void ModeloBraco::pararReproducao() {
+    if (!execucao) return;
+    // Taken out first: stopping unmarks the sounding note, which repaints.
+    const std::unique_ptr<reproducao::Execucao> parada = std::move(execucao);
+    parada->parar();
+    if (observador != nullptr) observador->reproducaoEncerrada();
+}
+
 void ModeloBraco::tocarAcorde() {
     if (!posicao) return;
     const std::vector<int32_t> tom = afinacao();
@@ -532,7 +571,28 @@ void ModeloBraco::tocarAcorde() {
     for (int s = 0; s < static_cast<int>(notas.size()); ++s) {
         if (!soa(*posicao, s)) notas[static_cast<size_t>(s)] = -1;
     }
-    reproducao::tocarAcorde(*SaidaMIDI::getInstancia(), notas);
+    iniciarReproducao(std::make_unique<reproducao::Execucao>(*SaidaMIDI::getInstancia(), reproducao::roteiroAcorde(notas)));
+}
+
+void ModeloBraco::marcarNotaEscala(const EscalaExibicao& tocada, size_t i, bool marca) {
+    const auto cordas = tocada.getCordas();
+    const auto maoDireita = tocada.getDedosMaoDireita();
+    const std::string letras = kMaoDireita;
+    const int corda = i < cordas.size() ? cordas[i] : -1;
+    const CorTexto cor = marca ? CorTexto::Branco : CorTexto::Preto;
+    if (corda >= 0 && corda < kItensPorCorda) {
+        ItemBraco& rotulo = it(TipoItemBraco::RotuloMaoDireita, corda);
+        const int dedo = i < maoDireita.size() ? maoDireita[i] : -1;
+        rotulo.texto = !marca ? "1" : dedo >= 0 && dedo < static_cast<int>(letras.size()) ? letras.substr(dedo, 1) : "";
+        rotulo.cor = cor;
+        rotulo.visivel = marca;
+        it(TipoItemBraco::MarcadorMaoDireita, corda).visivel = marca;
+    }
+    if (i < static_cast<size_t>(kNotasEscala)) {
+        it(TipoItemBraco::RotuloDedoEscala, static_cast<int>(i)).cor = cor;
+        it(TipoItemBraco::RotuloNotaEscala, static_cast<int>(i)).cor = cor;
+    }
+    repintar();
 }
 
 void ModeloBraco::tocarEscala() {
@@ -541,28 +601,7 @@ void ModeloBraco::tocarEscala() {
     const InstrumentoCordas* atual = instrumento();
     if (atual == nullptr) return;
     const EscalaExibicao tocada = fachada.getEscalaExibicaoAtual();
-    const auto cordas = tocada.getCordas();
-    const auto maoDireita = tocada.getDedosMaoDireita();
-    const std::string letras = kMaoDireita;
-
-    const auto marcar = [&](size_t i, bool marca) {
-        const int corda = cordas[i];
-        const CorTexto cor = marca ? CorTexto::Branco : CorTexto::Preto;
-        if (corda >= 0 && corda < kItensPorCorda) {
-            ItemBraco& rotulo = it(TipoItemBraco::RotuloMaoDireita, corda);
-            const int dedo = i < maoDireita.size() ? maoDireita[i] : -1;
-            rotulo.texto = !marca ? "1" : dedo >= 0 && dedo < static_cast<int>(letras.size()) ? letras.substr(dedo, 1) : "";
-            rotulo.cor = cor;
-            rotulo.visivel = marca;
-            it(TipoItemBraco::MarcadorMaoDireita, corda).visivel = marca;
-        }
-        if (i < static_cast<size_t>(kNotasEscala)) {
-            it(TipoItemBraco::RotuloDedoEscala, static_cast<int>(i)).cor = cor;
-            it(TipoItemBraco::RotuloNotaEscala, static_cast<int>(i)).cor = cor;
-        }
-        repintar();
-    };
-    reproducao::tocarEscala(*SaidaMIDI::getInstancia(), reproducao::notasEscala(tocada, *atual),
-                            reproducao::kEsperaNotaEscala, [&](size_t i) { marcar(i, true); },
-                            [&](size_t i) { marcar(i, false); });
+    iniciarReproducao(std::make_unique<reproducao::Execucao>(
+        *SaidaMIDI::getInstancia(), reproducao::roteiroEscala(reproducao::notasEscala(tocada, *atual)),
+        [this, tocada](size_t i, bool marca) { marcarNotaEscala(tocada, i, marca); }));
 }

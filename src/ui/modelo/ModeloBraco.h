@@ -14,6 +14,7 @@
 #include "instruments/GeometriaBraco.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "scales/EscalaExibicao.h"
+#include "sound/Reproducao.h"
 #include "ui/modelo/ItemBraco.h"
 
 class InstrumentoCordas;
@@ -26,9 +27,13 @@ public:
     // Start (or restart) the one-shot notice timer; when it fires the widget
     // calls ModeloBraco::temporizadorDisparou().
     virtual void iniciarTemporizador(int milissegundos) = 0;
-    // Paint the items now: playback blocks the event loop while a scale
-    // note's marks are up, so a queued repaint would come too late.
+    // Paint the items now (a scale note's marks are up while it sounds).
     virtual void repintar() = 0;
+    // Call ModeloBraco::avancarReproducao() after this many milliseconds; the
+    // playback goes on from the event loop, so the window keeps answering.
+    virtual void agendarReproducao(int milissegundos) = 0;
+    // The playback ended or was stopped: a pending call is no longer wanted.
+    virtual void reproducaoEncerrada() = 0;
 };
 
 class ModeloBraco {
@@ -88,9 +93,16 @@ public:
     const PosicaoHarmonicaInstrumentoCordas* getPosicaoGuardada() const { return posicaoGuardada.get(); }
     const std::string& getNomeEscalaGuardada() const { return nomeEscalaGuardada; }
 
-    // Blocking playback on the MIDI output; the waits are the platform's.
+    // Playback on the MIDI output, one step now and the rest as the observer
+    // calls avancarReproducao(); without an observer it plays through on the
+    // platform's waits. Starting one stops the one sounding; any change of
+    // what the neck shows (limpar, a new orientation, a change of mode) stops
+    // it too, every note off.
     void tocarAcorde();
     void tocarEscala();
+    void avancarReproducao();
+    void pararReproducao();
+    bool tocando() const { return execucao != nullptr; }
 
     // The notice timer fired.
     void temporizadorDisparou();
@@ -123,6 +135,8 @@ private:
     void verificarVigia();
     void mostrar(TipoItemBraco tipo, int indice, int x, int y);
     void repintar();
+    void marcarNotaEscala(const EscalaExibicao& tocada, size_t nota, bool marca);
+    void iniciarReproducao(std::unique_ptr<reproducao::Execucao> nova);
 
     ObservadorBraco* observador;
     bool conjuntoBrasileiro;
@@ -140,4 +154,5 @@ private:
     int cordaVigiada = -1;
     int casaVigiada = -1;
     std::vector<ItemBraco> todos;
+    std::unique_ptr<reproducao::Execucao> execucao;
 };
