@@ -59,7 +59,7 @@ TEST(Lote, CadaLinhaDaOMesmoObjetoQueUmaExecucaoSozinha) {
 // A bad line answers in its place and the rest still run; the status says
 // that something failed.
 TEST(Lote, LinhaComErroNaoInterrompeOsOutros) {
-    const SaidaCli s = rodarCliComEntrada("C\nCmaj\n\nG7\r\n  D/F#  \n", {"--json", "interpret", "-"});
+    const SaidaCli s = rodarCliComEntrada("C\nCx\n\nG7\r\n  D/F#  \n", {"--json", "interpret", "-"});
     EXPECT_EQ(s.status, 1);
     const auto saidas = linhas(s.saida);
     ASSERT_EQ(saidas.size(), 5u) << s.saida;
