@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/RodarCli.h"
+
+namespace {
+
+std::set<int> classes(const nlohmann::json& alturas) {
+    std::set<int> c;
+    for (const auto& a : alturas) c.insert(a.get<int>() % 12);
+    return c;
+}
+
+struct CasoCapo {
+    const char* cifra;
+    const char* capo;
+    const char* forma;
+    std::vector<int> primeira;
+};
+
+// The first fingering under a capo is the shape a guitarist knows, at its real frets.
+TEST(CmdCapo, AcordeComCapoMostraAFormaNasCasasReais) {
+    const CasoCapo casos[] = {
+        {"Bb", "3", "G", {6, 5, 3, 3, 3, 6}},
+        {"Eb", "1", "D", {-1, -1, 1, 3, 4, 3}},
+        {"F#m", "2", "Em", {2, 4, 4, 2, 2, 2}},
+        {"B7", "2", "A7", {-1, 2, 4, 2, 4, 2}},
+    };
+    for (const auto& c : casos) {
+        const SaidaCli s = rodarCliJson({"chord", c.cifra, "--capo", c.capo});
+        ASSERT_EQ(s.status, 0) << c.cifra << s.erros;
+        const auto j = s.json();
+        EXPECT_EQ(j["name"], c.cifra);
+        EXPECT_EQ(j["capo"], std::stoi(c.capo));
+        EXPECT_EQ(j["shape"], c.forma) << c.cifra;
+        EXPECT_EQ(j["fingerings"][0]["frets"].get<std::vector<int>>(), c.primeira) << c.cifra;
+    }
+}
+
+// Every fingering under a capo sounds the typed chord and lies at or above the capo.
+TEST(CmdCapo, CadaDedilhadoSoaOAcorde) {
+    for (const char* instrumento : {"0", "1", "2"}) {
+        const auto semCapo = rodarCliJson({"chord", "Bb", "--instrument", instrumento}).json();
+        std::set<int> notasDoAcorde;
+        for (const auto& d : semCapo["fingerings"]) {
+            const auto c = classes(d["pitches"]);
+            notasDoAcorde.insert(c.begin(), c.end());
+        }
+        for (const char* comando : {"chord", "generate"}) {
+            const SaidaCli s = rodarCliJson({comando, "Bb", "--instrument", instrumento, "--capo", "3"});
+            ASSERT_EQ(s.status, 0) << comando << s.erros;
+            const auto dedilhados = s.json()["fingerings"];
+            ASSERT_FALSE(dedilhados.empty()) << comando << " " << instrumento;
+            for (const auto& d : dedilhados) {
+                const auto c = classes(d["pitches"]);
+                EXPECT_TRUE(c.count(10)) << d;  // the root, Bb
+                for (const int n : c) EXPECT_TRUE(notasDoAcorde.count(n)) << d;
+                for (const int casa : d["frets"].get<std::vector<int>>()) EXPECT_TRUE(casa == -1 || casa >= 3) << d;
+            }
+        }
+    }
+}
+
+TEST(CmdCapo, CapoZeroNaoMudaNada) {
+    for (const char* comando : {"chord", "generate"}) {
+        for (const char* cifra : {"Bb", "C", "F#m7"}) {
+            EXPECT_EQ(rodarCliJson({comando, cifra, "--capo", "0"}).saida, rodarCliJson({comando, cifra}).saida)
+                << comando << " " << cifra;
+        }
+    }
+}
+
+TEST(CmdCapo, CapoInvalidoEErroDeUso) {
+    for (const char* capo : {"-1", "10", "x"}) {
+        const SaidaCli s = rodarCli({"chord", "C", "--capo", capo});
+        EXPECT_NE(s.status, 0) << capo;
+        EXPECT_NE(s.erros.find("--capo"), std::string::npos) << capo << s.erros;
+    }
+}
+
+}  // namespace
