@@ -20,6 +20,7 @@ int cmdPlay(Contexto&, const std::vector<std::string>&);
 int cmdPlayScale(Contexto&, const std::vector<std::string>&);
 int cmdSheetChords(Contexto&, const std::vector<std::string>&);
 int cmdSheetTranspose(Contexto&, const std::vector<std::string>&);
+int cmdSheetCapo(Contexto&, const std::vector<std::string>&);
 
 const std::vector<Subcomando>& subcomandos() {
     static const std::vector<Subcomando> lista = {
@@ -54,6 +55,10 @@ const std::vector<Subcomando>& subcomandos() {
         {"sheet-transpose", "DIRECTION [--steps N] [--utf8]",
          "transpose a chord sheet from standard input N semitones (default 1; DIRECTION 0 up, 1 down)",
          cmdSheetTranspose},
+        {"sheet-capo", "[--utf8]",
+         "rate each capo position from 0 to 7 for the chord sheet on standard input, best first: how many of its "
+         "chords become open-position guitar shapes",
+         cmdSheetCapo},
     };
     return lista;
 }

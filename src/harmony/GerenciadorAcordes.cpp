@@ -66,6 +66,7 @@ GerenciadorAcordes::GerenciadorAcordes(const std::string& caminhoBase)
     for (int i = 0; i < nomes.tamanho(); ++i) {
         codigos.push_back(especialista->interpretarCifra(nomes.get(i)));
         completo.push_back(false);
+        guardadas.push_back(base.getAcordeComposto(i)->getPosicoes().size());
     }
 }
 
@@ -383,7 +384,14 @@ void GerenciadorAcordes::setCapo(int novo) {
 
 std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
     if (casas == 0) return cifra;
-    return Especialista::getInstancia()->transporCifra(cifra, casas, kTransporAbaixo);
+    std::string forma = Especialista::getInstancia()->transporCifra(cifra, casas, kTransporAbaixo);
+    // Shapes under their guitar spellings: the F# shape, the Bb shape.
+    static const std::pair<const char*, const char*> kGrafias[] = {
+        {"Db", "C#"}, {"Gb", "F#"}, {"D#", "Eb"}, {"A#", "Bb"}};
+    for (const auto& [de, para] : kGrafias) {
+        if (forma.rfind(de, 0) == 0) return para + forma.substr(2);
+    }
+    return forma;
 }
 
 std::string GerenciadorAcordes::getNomeFormaAtual() const {
@@ -428,4 +436,22 @@ ColecaoPtr<PosicaoHarmonica> GerenciadorAcordes::posicoesComCapo(CodigoAcorde co
         if (!repetida) resultado.addElement(&*real);
     }
     return resultado;
+}
+
+capotraste::Forma GerenciadorAcordes::formaGuardada(const std::string& cifra) const {
+    capotraste::Forma melhor = capotraste::Forma::Nenhuma;
+    try {
+        const CodigoAcorde codigo = Especialista::getInstancia()->interpretarCifra(cifra);
+        const auto listada = std::find(codigos.begin(), codigos.end(), codigo);
+        if (listada == codigos.end()) return melhor;
+        const auto indice = static_cast<size_t>(listada - codigos.begin());
+        if (indice >= guardadas.size()) return melhor;
+        const auto& lista = acordeBase(static_cast<int>(indice))->getPosicoes();
+        for (int i = 0; i < guardadas[indice] && i < lista.size(); ++i) {
+            const auto* p = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(lista.getElement(i));
+            if (p != nullptr) melhor = std::max(melhor, capotraste::classificar(*p));
+        }
+    } catch (const DException&) {
+    }
+    return melhor;
 }

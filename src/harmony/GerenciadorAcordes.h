@@ -19,6 +19,7 @@
 #include "harmony/AcordeComposto.h"
 #include "harmony/BaseAcordesViolao.h"
 #include "harmony/NotasIntervalos.h"
+#include "instruments/Capotraste.h"
 
 class GeradorInstrumentoCordas;
 class InstrumentoCordas;
@@ -90,6 +91,10 @@ public:
     // The shape of a sounding chord symbol under a capo at casas frets, in the
     // symbol's own wording; the symbol itself at 0.
     static std::string nomeForma(const std::string& cifra, int casas);
+    // How the easiest of the chord's hand-made guitar fingerings plays (not
+    // the generated ones); Nenhuma for a symbol that does not read or a chord
+    // the database lacks.
+    capotraste::Forma formaGuardada(const std::string& cifra) const;
 
 private:
     bool regimeBase() const;
@@ -112,6 +117,8 @@ private:
     int indicePosicao = -1;
     std::vector<CodigoAcorde> codigos;
     std::vector<bool> completo;
+    // How many of each chord's fingerings came from the file; they stay first.
+    std::vector<int> guardadas;
     std::unique_ptr<AcordeComposto> acordeAtual;
     std::string instrumentoAcordeAtual;
     int capo = 0;

@@ -19,4 +19,15 @@ inline constexpr int kCapoMaximo = 9;
 std::optional<PosicaoHarmonicaInstrumentoCordas> elevar(const PosicaoHarmonicaInstrumentoCordas& forma, int capo,
                                                         int32_t numeroCasas, const std::string& nome);
 
+// How a fingering plays, easiest last: the rating of a capo position counts
+// how many of a song's shapes a player keeps in open position.
+enum class Forma {
+    Nenhuma,     // no fingering at all
+    Pestana,     // a finger lies across several strings
+    Fechada,     // no barre, but no open string either
+    Aberta,      // open position: an open string sounds, nothing above the fourth fret, no barre
+};
+
+Forma classificar(const PosicaoHarmonicaInstrumentoCordas& dedilhado);
+
 }  // namespace capotraste

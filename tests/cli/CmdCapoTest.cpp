@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +81,47 @@ TEST(CmdCapo, CapoInvalidoEErroDeUso) {
         EXPECT_NE(s.status, 0) << capo;
         EXPECT_NE(s.erros.find("--capo"), std::string::npos) << capo << s.erros;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoCancao {
+    const char* arquivo;
+    int capo;
+    std::vector<std::string> formas;
+};
+
+// Songs of both traditions, rated against the delivered chord database.
+TEST(CmdCapo, SugestaoParaCincoCancoes) {
+    const CasoCancao casos[] = {
+        {"samba-em-si-bemol.txt", 3, {"G", "E7", "Am", "D7", "G7", "C", "Cm"}},
+        {"balada-em-la-bemol.txt", 1, {"G", "Em", "C", "D"}},
+        {"bossa-em-fa.txt", 5, {"C7M", "Am7", "Dm7", "G7", "Em7"}},
+        {"baiao-em-fa-sustenido-menor.txt", 2, {"Em", "C", "G", "D"}},
+        {"blues-em-mi.txt", 0, {"E7", "A7", "B7"}},
+    };
+    for (const auto& c : casos) {
+        std::ifstream arquivo(std::string(BRELVIO_TEST_DATA_DIR) + "/capo/" + c.arquivo, std::ios::binary);
+        const std::string folha{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(folha.empty()) << c.arquivo;
+        const SaidaCli s = rodarCliComEntrada(folha, {"--json", "sheet-capo", "--utf8"});
+        ASSERT_EQ(s.status, 0) << c.arquivo << s.erros;
+        const auto posicoes = s.json()["positions"];
+        ASSERT_EQ(posicoes.size(), 8u) << c.arquivo;
+        EXPECT_EQ(posicoes[0]["capo"], c.capo) << c.arquivo;
+        EXPECT_EQ(posicoes[0]["shapes"].get<std::vector<std::string>>(), c.formas) << c.arquivo;
+        for (size_t i = 1; i < posicoes.size(); ++i) {
+            EXPECT_GE(posicoes[i - 1]["score"].get<int>(), posicoes[i]["score"].get<int>()) << c.arquivo;
+        }
+    }
+}
+
+TEST(CmdCapo, FolhaSemAcordesNaoTemPosicoes) {
+    const SaidaCli s = rodarCliComEntrada("La la la\n", {"--json", "sheet-capo"});
+    ASSERT_EQ(s.status, 0);
+    EXPECT_TRUE(s.json()["positions"].empty());
 }
 
 }  // namespace
