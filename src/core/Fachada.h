@@ -40,6 +40,10 @@ public:
     void setVisualAcordes(int32_t modo);
     int32_t getExibicaoEscalas() const;
     void setExibicaoEscalas(int32_t valor);
+    // The capo (0 none): the chords' fingerings follow it at once, and the
+    // configuration keeps it for the next run.
+    int32_t getCapo() const;
+    void setCapo(int32_t capo);
     // On closing the main window: the current instrument's name and the
     // window's mode go into the configuration, which is then written. A write
     // that fails is not reported (false) and the old file stays.
@@ -79,6 +83,8 @@ public:
     int getIndicePosicao() const;
     int getNumeroPosicoes();
     std::string getNomeAcordeAtual() const;
+    // The shape the selected chord is played with under the capo; empty without one.
+    std::string getNomeFormaAtual() const;
     int getClasseRaizAcordeAtual() const;
     bool usaBemolAcordeAtual() const;
     bool encontrarPosicao(PosicaoHarmonica* posicao);

@@ -1,5 +1,7 @@
 #include "core/GerenciadorConfiguracao.h"
 
+#include "instruments/Capotraste.h"
+
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -132,6 +134,13 @@ Configuracao GerenciadorConfiguracao::interpretar(std::string_view conteudo) {
         // One bad value discards the whole file, the values read before it too.
         return Configuracao{};
     }
+    // The capo came after the other keys: a missing, bad or out-of-range
+    // value is no capo on its own and spoils nothing else.
+    try {
+        const int32_t capo = inteiro(conteudo, "capo", "0");
+        if (capo >= 0 && capo <= capotraste::kCapoMaximo) valores.capo = capo;
+    } catch (const ValorInvalido&) {
+    }
     return valores;
 }
 
@@ -150,6 +159,7 @@ std::string GerenciadorConfiguracao::formatar(const Configuracao& v) {
     saida += linha("visualExecucao", std::to_string(v.visualExecucao));
     saida += linha("visualAcordes", std::to_string(v.visualAcordes));
     saida += linha("exibicaoEscalas", std::to_string(v.exibicaoEscalas));
+    saida += linha("capo", std::to_string(v.capo));
     return saida;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user's lasting choices between runs, kept in a small INI file beside the
 // program (in the user's configuration folder for an installed program):
-// section "geral", ten keys.
+// section "geral", eleven keys.
 //
 // Reading never fails: whatever goes wrong (no file, an unreadable one, a
 // number that is not one) leaves every value at its default. Writing replaces
@@ -34,6 +34,8 @@ public:
     int32_t visualExecucao = 0;
     int32_t visualAcordes = 0;
     int32_t exibicaoEscalas = 0;
+    // The main window's capo, 0 (none) to capotraste::kCapoMaximo.
+    int32_t capo = 0;
 };
 
 class GerenciadorConfiguracao : protected Configuracao {
@@ -54,7 +56,7 @@ public:
     // The values of a file's bytes, as if read from an existing file: any
     // bytes are accepted; a bad number gives all defaults.
     static Configuracao interpretar(std::string_view conteudo);
-    // The eleven lines that salvar writes, each ended by CR LF.
+    // The twelve lines that salvar writes, each ended by CR LF.
     static std::string formatar(const Configuracao& valores);
 
     std::string getIdioma() const { return idioma; }
@@ -76,6 +78,9 @@ public:
     // The neck's labels (0 fingers, 1 notes, 2 intervals), kept in "visualAcordes".
     int32_t getVisualAcordes() const { return visualAcordes; }
     void setVisualAcordes(int32_t valor) { visualAcordes = valor; }
+
+    int32_t getCapo() const { return capo; }
+    void setCapo(int32_t valor) { capo = valor; }
 
     int32_t getExibicaoEscalas() const { return exibicaoEscalas; }
     void setExibicaoEscalas(int32_t valor) { exibicaoEscalas = valor; }

@@ -125,3 +125,35 @@ TEST(CmdCapo, FolhaSemAcordesNaoTemPosicoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// D major under capo 2 is played with the C major shapes: every note at or
+// above the capo and in the scale; capo 0 is the scale without a capo.
+TEST(CmdCapo, EscalaComCapoFicaAcimaDoCapoENaTonalidade) {
+    const std::vector<std::string> escala = {"scale", "--offsets", "0 2 4 5 7 9 11", "--key", "2"};
+    auto comCapo = escala;
+    comCapo.insert(comCapo.end(), {"--capo", "2"});
+    const SaidaCli s = rodarCliJson(comCapo);
+    ASSERT_EQ(s.status, 0) << s.erros;
+    const std::vector<int> afinacao = {40, 45, 50, 55, 59, 64};
+    const std::set<int> dMaior = {2, 4, 6, 7, 9, 11, 1};
+    const auto posicoes = s.json()["positions"];
+    ASSERT_FALSE(posicoes.empty());
+    bool usaOCapo = false;
+    for (const auto& p : posicoes) {
+        const auto casas = p["frets"].get<std::vector<int>>();
+        const auto cordas = p["strings"].get<std::vector<int>>();
+        for (size_t n = 0; n < casas.size(); ++n) {
+            EXPECT_GE(casas[n], 2) << p;
+            usaOCapo = usaOCapo || casas[n] == 2;
+            EXPECT_TRUE(dMaior.count((afinacao[static_cast<size_t>(cordas[n])] + casas[n]) % 12)) << p;
+        }
+    }
+    EXPECT_TRUE(usaOCapo) << "open strings of the shapes sound at the capo";
+    auto semCapo = escala;
+    semCapo.insert(semCapo.end(), {"--capo", "0"});
+    EXPECT_EQ(rodarCliJson(semCapo).saida, rodarCliJson(escala).saida);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/GerenciadorConfiguracao.h"
+#include "instruments/Capotraste.h"
 #include "core/base/Excecoes.h"
 #include "core/base/PlataformaHeadless.h"
 
@@ -29,7 +30,8 @@ const char* const kArquivoCompleto =
     "instrumento=Viola Caipira 10 cordas\r\n"
     "visualExecucao=6\r\n"
     "visualAcordes=-7\r\n"
-    "exibicaoEscalas=1\r\n";
+    "exibicaoEscalas=1\r\n"
+    "capo=3\r\n";
 
 Configuracao valoresCompletos() {
     Configuracao c;
@@ -43,6 +45,7 @@ Configuracao valoresCompletos() {
     c.visualExecucao = 6;
     c.visualAcordes = -7;
     c.exibicaoEscalas = 1;
+    c.capo = 3;
     return c;
 }
 
@@ -108,7 +111,7 @@ TEST(ConfiguracaoInterpretar, TextosSaoGuardadosComoLidos) {
     EXPECT_EQ(c.instrumento, " Viol\xE3o = de 7 ");
 }
 
-TEST(ConfiguracaoFormatar, OnzeLinhasNaOrdemFixaComCrLf) {
+TEST(ConfiguracaoFormatar, DozeLinhasNaOrdemFixaComCrLf) {
     EXPECT_EQ(GerenciadorConfiguracao::formatar(Configuracao{}),
               "[geral]\r\n"
               "driver=0\r\n"
@@ -120,7 +123,8 @@ TEST(ConfiguracaoFormatar, OnzeLinhasNaOrdemFixaComCrLf) {
               "instrumento=Viol\xE3o Padr\xE3o\r\n"
               "visualExecucao=0\r\n"
               "visualAcordes=0\r\n"
-              "exibicaoEscalas=0\r\n");
+              "exibicaoEscalas=0\r\n"
+              "capo=0\r\n");
     EXPECT_EQ(GerenciadorConfiguracao::formatar(valoresCompletos()), kArquivoCompleto);
 }
 
@@ -152,6 +156,7 @@ TEST(ConfiguracaoFormatar, OQueSeEscreveSeLeIgual) {
         c.visualExecucao = numero(gerador);
         c.visualAcordes = numero(gerador);
         c.exibicaoEscalas = numero(gerador);
+        c.capo = std::uniform_int_distribution<int32_t>(0, capotraste::kCapoMaximo)(gerador);
         ASSERT_EQ(GerenciadorConfiguracao::interpretar(GerenciadorConfiguracao::formatar(c)), c)
             << GerenciadorConfiguracao::formatar(c);
     }
@@ -344,6 +349,25 @@ TEST_F(ConfiguracaoArquivoTest, InstanciaUnicaLeOArquivoDoProgramaNaPlataformaAt
     EXPECT_EQ(unica->getValores(), valoresCompletos());
     GerenciadorConfiguracao::substituirInstancia(nullptr);
     Plataforma::definir(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A capo the program cannot offer is no capo, and the keys beside it stay read.
+TEST(ConfiguracaoCapo, ValorRuimVoltaSozinhoAoPadrao) {
+    struct Caso {
+        const char* valor;
+        int32_t capo;
+    };
+    const Caso casos[] = {{"4", 4}, {" 9 ", 9}, {"10", 0}, {"-1", 0}, {"dois", 0}, {"", 0}};
+    for (const auto& c : casos) {
+        const Configuracao lida = GerenciadorConfiguracao::interpretar(
+            std::string("[geral]\r\nvolume=77\r\ncapo=") + c.valor + "\r\n");
+        EXPECT_EQ(lida.capo, c.capo) << c.valor;
+        EXPECT_EQ(lida.volume, 77) << c.valor;
+    }
 }
 
 }  // namespace
