@@ -12,7 +12,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 FUZZ_SECONDS_TEST ?= 5
 
-.PHONY: all deps build run test test-main test-sanitize test-fuzz fuzz fuzz-build bench install uninstall clean
+.PHONY: all deps build run test test-main test-sanitize test-fuzz fuzz fuzz-build bench install uninstall package clean
 
 all: build
 
@@ -81,7 +81,15 @@ uninstall:
 	@$(SUDO_SI_PRECISO); \
 	if [ -d "$$dest/lib/brelvio" ]; then $$sudo chmod -R u+w "$$dest/lib/brelvio"; fi; \
 	$$sudo rm -rf "$$dest/lib/brelvio" "$$dest/bin/brelvio" "$$dest/bin/brelvio-cli" \
-	  "$$dest/share/applications/brelvio.desktop" "$$dest/share/icons/hicolor/256x256/apps/brelvio.png"
+	  "$$dest/share/applications/brelvio.desktop" "$$dest/share/metainfo/com.brelvio.Brelvio.metainfo.xml" \
+	  "$$dest/share/man/man1/brelvio.1.gz" "$$dest/share/man/man1/brelvio-cli.1.gz" "$$dest/share/doc/brelvio"; \
+	for lado in 16 24 32 48 64 128 256; do \
+	  $$sudo rm -f "$$dest/share/icons/hicolor/$${lado}x$${lado}/apps/brelvio.png"; \
+	done
+
+# The Debian package $(BUILD_DIR)/brelvio_<version>_<arch>.deb (CPack).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -4,6 +4,7 @@
 
 #include "AmbienteFuzz.h"
 #include "core/base/Excecoes.h"
+#include "core/base/ProblemasLeitura.h"
 #include "harmony/BaseAcordesViolao.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -15,5 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         for (int i = 0; i < base.tamanho(); ++i) (void)base.getAcordeComposto(i)->getPosicoes().size();
     } catch (const DException&) {
     }
+    problemasLeitura::esquecer();  // each input's problems are its own
     return 0;
 }

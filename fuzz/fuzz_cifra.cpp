@@ -27,14 +27,13 @@ std::set<int> classesSoando(const Especialista& e, CodigoAcorde codigo) {
 // Tones the canonical name leaves unwritten by design, as pitch classes:
 // a chord without a third is named without saying so (C5 is named C, and the
 // name reads back with a major third); with both sevenths only "7" is
-// written; with both altered fifths only "b5"; in the international
-// notation "b13" is not written next to the fifth.
+// written; in the international notation "b13" is not written next to the
+// fifth. Both altered fifths are written (C7alt), so they must read back.
 std::set<int> naoEscritas(const Especialista& e, CodigoAcorde codigo) {
     const int raiz = e.getClasseRaiz(codigo);
     std::set<int> classes;
     if (!e.temGrau(codigo, grau::kTercaMenor) && !e.temGrau(codigo, grau::kTercaMaior)) classes.insert((raiz + 4) % 12);
     if (e.temGrau(codigo, 9) && e.temGrau(codigo, 10)) classes.insert((raiz + 11) % 12);
-    if (e.temGrau(codigo, 5) && e.temGrau(codigo, 7)) classes.insert((raiz + 8) % 12);
     if (!Especialista::notacaoBrasileira() && e.temGrau(codigo, 18) && e.temGrau(codigo, 6)) {
         classes.insert((raiz + 8) % 12);
     }

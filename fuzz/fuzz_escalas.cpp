@@ -4,6 +4,7 @@
 
 #include "AmbienteFuzz.h"
 #include "core/base/Excecoes.h"
+#include "core/base/ProblemasLeitura.h"
 #include "scales/BaseEscalas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -19,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         (void)base.getNumeroEscalas();
     } catch (const DException&) {
     }
+    problemasLeitura::esquecer();  // each input's problems are its own
     return 0;
 }

@@ -16,8 +16,27 @@ if(EXISTS "${BRELVIO_APP_DIR}/brelvio")
   # Absolute paths, so the entry works whether or not the prefix is on the
   # desktop's search paths.
   set(PREFIXO "${CMAKE_INSTALL_PREFIX}")
+  # The icon by its theme name where the desktop looks for themes (a package,
+  # /usr/local); by its path under any other prefix.
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR CMAKE_INSTALL_PREFIX STREQUAL "/usr/local")
+    set(ICONE brelvio)
+  else()
+    set(ICONE "${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/256x256/apps/brelvio.png")
+  endif()
   configure_file("${BRELVIO_DESKTOP_IN}" "${destino}/share/applications/brelvio.desktop" @ONLY)
   message(STATUS "Installing: ${destino}/share/applications/brelvio.desktop")
+endif()
+
+# `cmake --install --strip` and the package: the binaries without their
+# debugging sections (the program directory is copied whole, so CMake does
+# not strip them itself).
+if(CMAKE_INSTALL_DO_STRIP AND BRELVIO_STRIP)
+  foreach(binario brelvio brelvio-cli brelvio-som.so)
+    if(EXISTS "${destino}/lib/brelvio/${binario}")
+      execute_process(COMMAND "${BRELVIO_STRIP}" --strip-unneeded --remove-section=.comment --remove-section=.note
+        "${destino}/lib/brelvio/${binario}")
+    endif()
+  endforeach()
 endif()
 
 execute_process(COMMAND chmod -R a-w "${destino}/lib/brelvio")

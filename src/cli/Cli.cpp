@@ -1,7 +1,5 @@
 #include "cli/Cli.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <climits>
 #include <iostream>
@@ -10,20 +8,12 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
+#include "core/base/ProblemasLeitura.h"
 #include "core/base/Texto1252.h"
 
 namespace cli {
 
 namespace {
-
-std::string diretorioDoExecutavel() {
-    std::string caminho(PATH_MAX, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", caminho.data(), caminho.size() - 1);
-    if (n <= 0) return "./";
-    caminho.resize(static_cast<size_t>(n));
-    const size_t barra = caminho.rfind('/');
-    return barra == std::string::npos ? "./" : caminho.substr(0, barra + 1);
-}
 
 void escreverAjuda(std::ostream& saida) {
     saida << "brelvio-cli: the chord and scale dictionary on the command line\n\n"
@@ -37,12 +27,66 @@ void escreverAjuda(std::ostream& saida) {
              "  --midi-log         write every MIDI message sent on stderr: its time in\n"
              "                     milliseconds and its bytes in hexadecimal\n"
              "  --help             this text\n\n"
+             "Batch mode: an argument written as - (a symbol, a --pitches list, ...) is\n"
+             "read from standard input instead, one input per line, and the subcommand\n"
+             "runs once for each line in this one process. With --json every line gives\n"
+             "one JSON object (JSON Lines); a line that fails gives its error in its place\n"
+             "and the run goes on, ending with exit status 1.\n\n"
              "Subcommands:\n";
     for (const auto& s : subcomandos()) {
         saida << "  " << s.nome << ' ' << s.uso << "\n      " << s.descricao << '\n';
     }
     saida << "\nNumbers may be negative (-2 is a value, not an option). Exit status: 0 success,\n"
              "1 an error of the dictionary (reported in the output), 2 a usage error.\n";
+}
+
+// Where the word "-" stands among a subcommand's arguments, if anywhere: that
+// argument is read from standard input, one line per run. Only one may.
+std::optional<size_t> posicaoDoLote(const std::vector<std::string>& argumentos) {
+    std::optional<size_t> posicao;
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i] != "-") continue;
+        if (posicao) throw ErroUso("only one argument may be read from standard input (-)");
+        posicao = i;
+    }
+    return posicao;
+}
+
+std::string semEspacosNasPontas(const std::string& linha) {
+    const char* const espacos = " \t\r\n";
+    const size_t inicio = linha.find_first_not_of(espacos);
+    if (inicio == std::string::npos) return "";
+    return linha.substr(inicio, linha.find_last_not_of(espacos) - inicio + 1);
+}
+
+// Runs the subcommand once per line of standard input, the line standing in
+// for the argument at `posicao`. A failing line is reported in its place (its
+// usage error too, so a script reading JSON Lines keeps one answer per line)
+// and the run goes on; the status is that of the worst line.
+int executarLote(Contexto& ctx, const Subcomando& subcomando, std::vector<std::string> argumentos, size_t posicao,
+                 std::istream& entrada) {
+    // A subcommand that reads standard input itself finds it used up.
+    std::istringstream nada;
+    ctx.entrada = &nada;
+    int status = 0;
+    std::string linha;
+    for (long numero = 1; std::getline(entrada, linha); ++numero) {
+        argumentos[posicao] = semEspacosNasPontas(linha);
+        int resultado = 0;
+        try {
+            resultado = subcomando.executar(ctx, argumentos);
+        } catch (const ErroUso& e) {
+            if (ctx.json) {
+                escreverJson(ctx, {{"error", "UsageError"}, {"message", e.what()}});
+            } else {
+                ctx.erros << "line " << numero << ": usage: brelvio-cli " << subcomando.nome << ' ' << subcomando.uso
+                          << " (" << e.what() << ")\n";
+            }
+            resultado = 2;
+        }
+        if (resultado != 0) status = 1;
+    }
+    return status;
 }
 
 }  // namespace
@@ -189,7 +233,7 @@ int executar(const std::vector<std::string>& palavras, std::istream& entrada, st
         if (escolhido == nullptr) throw ErroUso("unknown subcommand \"" + nome + "\" (see --help)");
 
         const std::string idiomaCp = cp1252(idioma, "--language");
-        PlataformaHeadless plataforma(dados.empty() ? diretorioDoExecutavel() : dados, "brelvio-cli");
+        PlataformaHeadless plataforma(dados.empty() ? PlataformaArquivos::pastaDoExecutavel() : dados, "brelvio-cli");
         Plataforma::definir(&plataforma);
         struct Restaurar {
             ~Restaurar() {
@@ -206,11 +250,28 @@ int executar(const std::vector<std::string>& palavras, std::istream& entrada, st
         Contexto ctx{json, plataforma, idiomas, saida, erros};
         ctx.midiLog = midiLog;
         ctx.entrada = &entrada;
+        std::vector<std::string> argumentos(palavras.begin() + i + 1, palavras.end());
+        // Damaged data the run read around is told once, after the run's own output.
+        problemasLeitura::esquecer();
+        struct ContarProblemas {
+            std::ostream& erros;
+            ~ContarProblemas() {
+                const auto problemas = problemasLeitura::retirarNovos();
+                if (!problemas.empty()) erros << utf8(problemasLeitura::mensagem(problemas)) << '\n';
+            }
+        };
         try {
-            return escolhido->executar(ctx, std::vector<std::string>(palavras.begin() + i + 1, palavras.end()));
+            const ContarProblemas contar{erros};
+            if (const auto lote = posicaoDoLote(argumentos)) {
+                return executarLote(ctx, *escolhido, std::move(argumentos), *lote, entrada);
+            }
+            return escolhido->executar(ctx, argumentos);
         } catch (const ErroUso& e) {
             erros << "usage: brelvio-cli " << escolhido->nome << ' ' << escolhido->uso << " (" << e.what() << ")\n";
             return 2;
+        } catch (const ErroGravacao& e) {
+            erros << "error: " << utf8(problemasLeitura::falhaGravacao(e.path, e.codigo)) << '\n';
+            return 1;
         }
     } catch (const ErroUso& e) {
         erros << "usage: brelvio-cli [--json] [--language NAME] [--data DIR] [--midi-log] SUBCOMMAND ... (" << e.what() << ")\n";

@@ -31,20 +31,25 @@ int cmdInterpret(Contexto& ctx, const std::vector<std::string>& palavras) {
         for (IndiceGrau g : kGrausArmazenados) {
             if (esp.temGrau(codigo, g)) graus.push_back(g);
         }
+        const std::vector<std::string> notas = esp.getNotasAcorde(codigo);
         if (ctx.json) {
             escreverJson(ctx, {{"code", codigo},
                                {"name", utf8(nome)},
                                {"root", esp.getRaiz(codigo)},
                                {"bass", esp.getBaixo(codigo)},
-                               {"degrees", graus}});
+                               {"degrees", graus},
+                               {"notes", notas}});
         } else {
             std::ostringstream lista;
             for (size_t i = 0; i < graus.size(); ++i) lista << (i ? " " : "") << graus[i];
+            std::string nomesNotas;
+            for (const std::string& n : notas) nomesNotas += (nomesNotas.empty() ? "" : " ") + n;
             ctx.saida << utf8(nome) << '\n'
                       << "code:    " << codigo << '\n'
                       << "root:    " << esp.getNomeNota(esp.getRaiz(codigo)) << '\n'
                       << "bass:    " << nomeNotaOuNada(esp.getBaixo(codigo)) << '\n'
-                      << "degrees: " << lista.str() << '\n';
+                      << "degrees: " << lista.str() << '\n'
+                      << "notes:   " << nomesNotas << '\n';
         }
         return 0;
     });

@@ -21,10 +21,10 @@
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "scales/BaseEscalas.h"
 #include "scales/GeradorEscalas.h"
+#include "sound/ModuloSom.h"
 #include "sound/RegistroMIDI.h"
 #include "sound/Reproducao.h"
 #include "sound/SaidaMIDI.h"
-#include "sound/SintetizadorEmbutido.h"
 
 namespace cli {
 
@@ -47,13 +47,13 @@ std::unique_ptr<SaidaMIDI> abrirSaida(Contexto& ctx, const Argumentos& args) {
         throw ErroUso("--device must be -1 or a device index (see the devices subcommand)");
     }
 
-    if (wav && !SintetizadorEmbutido::procurarSoundFont()) {
+    if (wav && !moduloSom::procurarSoundFont()) {
         throw NotFoundException("no General MIDI SoundFont is installed (fluid-soundfont-gm)", "SoundFont",
                                 "SintetizadorEmbutido", "abrir(int)");
     }
     std::unique_ptr<DispositivoMIDI> dispositivos;
     if (wav) {
-        dispositivos = std::make_unique<SintetizadorEmbutido>(*wav);
+        dispositivos = moduloSom::sintetizadorWav(*wav);
     } else {
         dispositivos = criarDispositivosSistema();
     }

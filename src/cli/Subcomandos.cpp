@@ -24,7 +24,7 @@ int cmdSheetCapo(Contexto&, const std::vector<std::string>&);
 
 const std::vector<Subcomando>& subcomandos() {
     static const std::vector<Subcomando> lista = {
-        {"interpret", "SYMBOL", "read a chord symbol: its code, canonical name, root, bass and degrees", cmdInterpret},
+        {"interpret", "SYMBOL", "read a chord symbol: its code, canonical name, root, bass, degrees and notes", cmdInterpret},
         {"name-code", "CODE", "the canonical name of a chord code", cmdNameCode},
         {"transpose", "SYMBOL SEMITONES DIRECTION", "transpose a chord symbol (DIRECTION 0 up, 1 down)", cmdTranspose},
         {"instruments", "", "the instrument list, built-ins first: strings, frets, span, sound, tuning", cmdInstruments},

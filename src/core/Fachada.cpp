@@ -7,6 +7,7 @@
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
+#include "core/base/Plataforma.h"
 #include "harmony/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonica.h"
@@ -58,6 +59,13 @@ bool Fachada::salvarConfiguracao(bool modoEscalas) {
     config.setExibicaoEscalas(modoEscalas ? 1 : 0);
     config.setPosicaoBraco(config.getPosicaoBraco());
     return config.salvar();
+}
+
+std::string Fachada::getFalhaConfiguracao() const { return configuracao().falhaGravacao(); }
+
+void Fachada::removerTemporarios() {
+    removerTemporariosDeEscrita(configuracao().getCaminhoArquivo());
+    removerTemporariosDeEscrita(instrumentos().getCaminhoBase());
 }
 
 // MIDI.

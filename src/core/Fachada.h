@@ -46,8 +46,13 @@ public:
     void setCapo(int32_t capo);
     // On closing the main window: the current instrument's name and the
     // window's mode go into the configuration, which is then written. A write
-    // that fails is not reported (false) and the old file stays.
+    // that fails answers false, the old file stays, and getFalhaConfiguracao
+    // is the text for the user (which file, why).
     bool salvarConfiguracao(bool modoEscalas);
+    std::string getFalhaConfiguracao() const;
+    // At start-up: the temporary files interrupted writes of the configuration
+    // and of the instrument file left behind are removed.
+    void removerTemporarios();
 
     // MIDI.
     void tocarNota(int canal, int velocidade, int nota);

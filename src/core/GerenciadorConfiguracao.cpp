@@ -7,7 +7,9 @@
 #include <optional>
 #include <utility>
 
+#include "core/base/Excecoes.h"
 #include "core/base/Plataforma.h"
+#include "core/base/ProblemasLeitura.h"
 #include "core/base/Texto1252.h"
 #include "sound/SaidaMIDI.h"
 
@@ -58,20 +60,21 @@ std::optional<std::string> valorDaChave(std::string_view conteudo, std::string_v
     return std::nullopt;
 }
 
-// Signals a value that is not a decimal integer of 32 bits.
-struct ValorInvalido {};
-
-int32_t inteiro(std::string_view conteudo, std::string_view chave, std::string_view padrao) {
-    const std::string texto = valorDaChave(conteudo, chave).value_or(std::string(padrao));
+// The key's value as a decimal integer of 32 bits; the default when the key
+// is missing or its value is not such a number, so that one mistyped value
+// costs only its own setting.
+int32_t inteiro(std::string_view conteudo, std::string_view chave, int32_t padrao) {
+    const auto lido = valorDaChave(conteudo, chave);
+    if (!lido) return padrao;
     // Numbers may stand between blanks, as a hand-edited file has them.
-    std::string_view digitos = aparar(texto);
+    std::string_view digitos = aparar(*lido);
     if (!digitos.empty() && digitos.front() == '+') {
         digitos.remove_prefix(1);
-        if (digitos.empty() || digitos.front() < '0' || digitos.front() > '9') throw ValorInvalido{};
+        if (digitos.empty() || digitos.front() < '0' || digitos.front() > '9') return padrao;
     }
     int32_t valor = 0;
     const auto [fim, erro] = std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor);
-    if (erro != std::errc() || fim != digitos.data() + digitos.size()) throw ValorInvalido{};
+    if (erro != std::errc() || fim != digitos.data() + digitos.size()) return padrao;
     return valor;
 }
 
@@ -119,28 +122,23 @@ std::string GerenciadorConfiguracao::caminhoArquivo(const Plataforma& plataforma
 
 Configuracao GerenciadorConfiguracao::interpretar(std::string_view conteudo) {
     Configuracao valores;
-    try {
-        valores.driver = inteiro(conteudo, "driver", "0");
-        valores.idioma = texto(conteudo, "idioma", Configuracao::kIdiomaPadrao);
-        valores.posicaoBraco = oitoBits(inteiro(conteudo, "posicaoBraco", "0"));
-        valores.politicaNovoInstrumento = oitoBits(inteiro(conteudo, "politicaNovoInstrumento", "0"));
-        valores.politicaNovoPadrao = oitoBits(inteiro(conteudo, "politicaNovoPadrao", "0"));
-        valores.volume = inteiro(conteudo, "volume", "50");
-        valores.instrumento = texto(conteudo, "instrumento", Configuracao::kInstrumentoPadrao);
-        valores.visualExecucao = inteiro(conteudo, "visualExecucao", "0");
-        valores.visualAcordes = inteiro(conteudo, "visualAcordes", "0");
-        valores.exibicaoEscalas = inteiro(conteudo, "exibicaoEscalas", "0");
-    } catch (const ValorInvalido&) {
-        // One bad value discards the whole file, the values read before it too.
-        return Configuracao{};
-    }
-    // The capo came after the other keys: a missing, bad or out-of-range
-    // value is no capo on its own and spoils nothing else.
-    try {
-        const int32_t capo = inteiro(conteudo, "capo", "0");
-        if (capo >= 0 && capo <= capotraste::kCapoMaximo) valores.capo = capo;
-    } catch (const ValorInvalido&) {
-    }
+    const Configuracao padrao;
+    valores.driver = inteiro(conteudo, "driver", 0);
+    valores.idioma = texto(conteudo, "idioma", Configuracao::kIdiomaPadrao);
+    // A file without the key gives 0; a bad value its own default.
+    valores.posicaoBraco = valorDaChave(conteudo, "posicaoBraco")
+                               ? oitoBits(inteiro(conteudo, "posicaoBraco", padrao.posicaoBraco))
+                               : 0;
+    valores.politicaNovoInstrumento = oitoBits(inteiro(conteudo, "politicaNovoInstrumento", 0));
+    valores.politicaNovoPadrao = oitoBits(inteiro(conteudo, "politicaNovoPadrao", 0));
+    valores.volume = inteiro(conteudo, "volume", padrao.volume);
+    valores.instrumento = texto(conteudo, "instrumento", Configuracao::kInstrumentoPadrao);
+    valores.visualExecucao = inteiro(conteudo, "visualExecucao", 0);
+    valores.visualAcordes = inteiro(conteudo, "visualAcordes", 0);
+    valores.exibicaoEscalas = inteiro(conteudo, "exibicaoEscalas", 0);
+    // A capo the program cannot offer is no capo.
+    const int32_t capo = inteiro(conteudo, "capo", 0);
+    valores.capo = capo >= 0 && capo <= capotraste::kCapoMaximo ? capo : 0;
     return valores;
 }
 
@@ -184,11 +182,15 @@ void GerenciadorConfiguracao::setDriver(int32_t indice) {
 }
 
 bool GerenciadorConfiguracao::salvar() {
+    falha.clear();
     try {
         plataforma.escreverArquivo(caminho, formatar(*this));
         return true;
-    } catch (const std::exception&) {
-        // The program is closing; the old file stays as it was.
-        return false;
+    } catch (const ErroGravacao& e) {
+        falha = problemasLeitura::falhaGravacao(e.path, e.codigo);
+    } catch (const std::exception& e) {
+        falha = e.what();
     }
+    // The old file stays as it was.
+    return false;
 }

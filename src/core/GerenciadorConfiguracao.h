@@ -3,8 +3,9 @@
 // program (in the user's configuration folder for an installed program):
 // section "geral", eleven keys.
 //
-// Reading never fails: whatever goes wrong (no file, an unreadable one, a
-// number that is not one) leaves every value at its default. Writing replaces
+// Reading never fails: no file or an unreadable one leaves every value at its
+// default; a value that cannot be read leaves that one setting at its default
+// and the others as the file gives them. Writing replaces
 // the file atomically, so an interrupted or failed save keeps the old file
 // whole instead of leaving a truncated one behind.
 #include <cstdint>
@@ -85,9 +86,10 @@ public:
     int32_t getExibicaoEscalas() const { return exibicaoEscalas; }
     void setExibicaoEscalas(int32_t valor) { exibicaoEscalas = valor; }
 
-    // Writes the file. A failure is not reported to the user: it answers false
-    // and the file keeps its old content.
+    // Writes the file. On failure it answers false, the file keeps its old
+    // content, and falhaGravacao tells the user which file and why.
     bool salvar();
+    const std::string& falhaGravacao() const { return falha; }
 
     const Configuracao& getValores() const { return *this; }
     const std::string& getCaminhoArquivo() const { return caminho; }
@@ -97,5 +99,6 @@ private:
 
     std::string caminho;
     Plataforma& plataforma;
+    std::string falha;
     bool encontrado = false;
 };

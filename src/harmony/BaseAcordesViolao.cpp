@@ -7,6 +7,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/Texto1252.h"
 #include "core/base/GerenciadorIdiomas.h"
+#include "core/base/ProblemasLeitura.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 
 namespace {
@@ -18,11 +19,15 @@ std::string texto(const std::string& secao, const std::string& chave) {
     return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
 }
 
-[[noreturn]] void rejeitar(const std::string& caminho, int registro, size_t posicao, const std::string& motivo) {
-    // The file ships with the program: a damaged one is not the user's doing,
-    // so the message is the program's own rather than a language text.
-    throw DataFormatException("Base de acordes corrompida '" + caminho + "': registro " + std::to_string(registro) +
-                              " (byte " + std::to_string(posicao) + "): " + motivo);
+// Ends the reading at a damaged record: the chords before it stay, and the
+// user is told which record it was and why.
+struct RegistroDanificado {
+    int registro;
+    const char* motivo;
+};
+
+[[noreturn]] void rejeitar(int registro, const char* motivo = "motivoRegistro") {
+    throw RegistroDanificado{registro, motivo};
 }
 
 }  // namespace
@@ -52,16 +57,16 @@ void BaseAcordesViolao::carregarBase(const std::string& caminho) {
         return;
     }
     try {
-        lerRegistros(conteudo, caminho);
-    } catch (...) {
-        // Half a database would pass for a whole one.
-        limpar();
-        throw;
+        lerRegistros(conteudo);
+    } catch (const RegistroDanificado& r) {
+        problemasLeitura::registrar(
+            {caminho, problemasLeitura::registro(r.registro), problemasLeitura::motivo(r.motivo)});
     }
+    if (acordes.size() == 0) problemasLeitura::registrar({caminho, "", problemasLeitura::motivo("motivoBaseVazia")});
     ordenar();
 }
 
-void BaseAcordesViolao::lerRegistros(const std::string& conteudo, const std::string& caminho) {
+void BaseAcordesViolao::lerRegistros(const std::string& conteudo) {
     const auto byte = [&conteudo](size_t i) { return static_cast<unsigned char>(conteudo[i]); };
     // Names folded as the name list compares them, to find a chord's position fast.
     std::unordered_map<std::string, int> posicaoDoNome;
@@ -69,22 +74,20 @@ void BaseAcordesViolao::lerRegistros(const std::string& conteudo, const std::str
     for (int registro = 1; inicio < conteudo.size(); ++registro) {
         const size_t resta = conteudo.size() - inicio;
         if (resta < static_cast<size_t>(kCabecalho)) {
-            rejeitar(caminho, registro, inicio, "cortado pelo fim do arquivo");
+            rejeitar(registro, "motivoCortado");
         }
         const int n = byte(inicio + 2);
-        if (n == 0) rejeitar(caminho, registro, inicio, "nome vazio");
+        if (n == 0) rejeitar(registro);
         if (n > kTamanhoMaximoNome) {
-            rejeitar(caminho, registro, inicio,
-                     "nome com " + std::to_string(n) + " caracteres (o m\xE1ximo \xE9 " +
-                         std::to_string(kTamanhoMaximoNome) + ")");
+            rejeitar(registro);
         }
         if (resta < static_cast<size_t>(kCabecalho + n + kCauda)) {
-            rejeitar(caminho, registro, inicio, "cortado pelo fim do arquivo");
+            rejeitar(registro, "motivoCortado");
         }
         const std::string nome = conteudo.substr(inicio + kCabecalho, n);
         for (char c : nome) {
             const auto b = static_cast<unsigned char>(c);
-            if (b < 0x20 || b == 0x7F) rejeitar(caminho, registro, inicio, "caractere de controle no nome");
+            if (b < 0x20 || b == 0x7F) rejeitar(registro);
         }
         const size_t casasEm = inicio + kCabecalho + n + 1;
         const size_t dedosEm = casasEm + 3;
@@ -96,17 +99,11 @@ void BaseAcordesViolao::lerRegistros(const std::string& conteudo, const std::str
             dedos[s] = static_cast<int32_t>(s % 2 == 0 ? (d & 0x07) : ((d >> 3) & 0x07));
         }
         for (int s = 0; s < kCordas; ++s) {
-            const std::string corda = "corda " + std::to_string(s) + ": ";
             const int32_t d = dedos[s];
             if (d == PosicaoHarmonicaInstrumentoCordas::kDedoAbafada) continue;  // its fret field means nothing
-            if (d == 5 || d == 7) rejeitar(caminho, registro, inicio, corda + "dedo " + std::to_string(d) + " inexistente");
-            if (d == 0 && casas[s] != 0) {
-                rejeitar(caminho, registro, inicio, corda + "casa " + std::to_string(casas[s]) + " presa sem dedo");
-            }
-            if (d != 0 && casas[s] == 0) rejeitar(caminho, registro, inicio, corda + "dedo em corda solta");
-            if (casas[s] > kMaiorCasa) {
-                rejeitar(caminho, registro, inicio, corda + "casa " + std::to_string(casas[s]) + " fora do bra\xE7o");
-            }
+            if (d == 5 || d == 7) rejeitar(registro);  // no such finger
+            // A fret without a finger, a finger on an open string, a fret off the neck.
+            if ((d == 0) != (casas[s] == 0) || casas[s] > kMaiorCasa) rejeitar(registro);
         }
         auto posicao = std::make_unique<PosicaoHarmonicaInstrumentoCordas>(nome, casas, dedos);
 

@@ -27,14 +27,15 @@ public:
 
     // A missing file raises FileNotFoundException. A file that exists but
     // cannot be read is reported in a message box and the application is asked
-    // to end, leaving the list empty. A record that is cut short, has an empty
-    // or overlong name, or frets and fingers that cannot be a fingering raises
-    // DataFormatException naming the record, and the list is left empty.
+    // to end, leaving the list empty. Reading stops at a record that is cut
+    // short, has an empty or overlong name, or frets and fingers that cannot
+    // be a fingering: the chords before it stay, and the record is recorded in
+    // problemasLeitura, as is a file without any chord.
     void carregarBase(const std::string& caminho) override;
 
 private:
     Plataforma& plataforma() const;
-    void lerRegistros(const std::string& conteudo, const std::string& caminho);
+    void lerRegistros(const std::string& conteudo);
 
     Plataforma* plataformaDada = nullptr;
 };

@@ -55,7 +55,8 @@ GerenciadorAcordes::GerenciadorAcordes(const std::string& caminhoBase)
         base.carregarBase(caminhoBase);
     } catch (const FileNotFoundException&) {
         Plataforma& plataforma = Plataforma::atual();
-        plataforma.mostrarMensagem(texto("exception", "baseAcordesNaoEncontrada"), "", BotoesMensagem::Ok);
+        plataforma.mostrarMensagem(texto("exception", "baseAcordesNaoEncontrada") + " " + caminhoBase, "",
+                                   BotoesMensagem::Ok);
         plataforma.pedirEncerramento();
         return;
     }

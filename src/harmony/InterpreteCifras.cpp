@@ -4,6 +4,7 @@
 
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
+#include "harmony/Rotulos.h"
 
 namespace {
 
@@ -14,31 +15,57 @@ constexpr Acao mais(IndiceGrau g) { return {g, true}; }
 constexpr Acao menos(IndiceGrau g) { return {g, false}; }
 
 // A longer token must come before every token that is its prefix, in its row and
-// in the rows before it: the first token that matches wins.
+// in the rows before it: the first token that matches wins. Rows taken only at
+// the start come before the rows whose tokens they share.
+using Lugar = Especialista::Lugar;
+using Papel = Especialista::Papel;
+
 constexpr Linha kCifraBrasileira[] = {
+    {{"M13"}, {mais(10), mais(12), mais(19)}, Lugar::kInicio, Papel::kNonaImplicita},
+    {{"M11"}, {mais(10), mais(12), mais(15)}, Lugar::kInicio, Papel::kNonaImplicita},
+    {{"sus24"}, {mais(12), mais(4), menos(3)}},
     {{"sus9", "sus2"}, {mais(12), menos(3)}},
     {{"4", "sus4", "add4", "sus"}, {mais(4)}},
+    {{"add11"}, {mais(15)}},
+    {{"add#11"}, {mais(16)}},
+    {{"add13"}, {mais(19)}},
+    {{"addb9"}, {mais(11)}},
     {{"b5", "5b", "-5", "5-"}, {menos(6), mais(5)}},
     {{"omitt5"}, {menos(6)}},
     {{"+5", "5+", "5#", "#5", "aug5", "5aug", "aug"}, {menos(6), mais(7)}},
     {{"5"}, {menos(3)}},
     {{"6"}, {mais(8)}},
-    {{"7M", "M7", "7+", "+7", "7#", "#7", "7maj", "maj7"}, {mais(10)}},
+    {{"maj13", "Maj13", "ma13", "^13"}, {mais(10), mais(12), mais(19)}, Lugar::kQualquer, Papel::kNonaImplicita},
+    {{"maj11", "Maj11", "ma11", "^11"}, {mais(10), mais(12), mais(15)}, Lugar::kQualquer, Papel::kNonaImplicita},
+    {{"maj9", "Maj9", "ma9", "^9"}, {mais(10), mais(12)}},
+    {{"7M", "M7", "7+", "+7", "7#", "#7", "7maj", "maj7", "Maj7", "ma7", "^7", "^"}, {mais(10)}},
+    {{"major", "maj", "Maj"}, {}},
     {{"7", "dom7"}, {mais(9)}},
-    {{"b9", "9b", "-9", "9-"}, {mais(11)}},
-    {{"#9", "9#", "M9", "9M"}, {mais(13)}},
-    {{"9", "add9", "2"}, {mais(12)}},
+    {{"b9", "9b", "-9", "9-"}, {mais(11)}, Lugar::kQualquer, Papel::kNonaAlterada},
+    {{"#9", "9#", "M9", "9M", "+9", "9+"}, {mais(13)}, Lugar::kQualquer, Papel::kNonaAlterada},
+    {{"9", "add9", "2", "add2"}, {mais(12)}},
     {{"11#", "#11", "11+", "+11"}, {mais(16)}},
     {{"11"}, {mais(15)}},
     {{"13b", "b13", "13-", "-13"}, {mais(18)}},
     {{"13"}, {mais(19)}},
-    {{"dim7", "dim", "o", "\xBA", "\xB0"}, {mais(8), menos(3), mais(2), menos(6), mais(5)}},
+    {{"dim7", "dim", "o7", "o", "\xBA" "7", "\xBA", "\xB0" "7", "\xB0"}, {mais(8), menos(3), mais(2), menos(6), mais(5)}},
     {{"half-dim", "\xF8"}, {menos(3), mais(2), menos(6), mais(5), mais(9)}},
+    {{"alt"}, {menos(6), mais(5), mais(7), mais(9), mais(11), mais(13)}},
+    {{"+"}, {menos(6), mais(7)}, Lugar::kInicio},
 };
 
 constexpr Linha kCifraInternacional[] = {
+    {{"M13"}, {mais(10), mais(12), mais(19)}, Lugar::kInicio, Papel::kNonaImplicita},
+    {{"M11"}, {mais(10), mais(12), mais(15)}, Lugar::kInicio, Papel::kNonaImplicita},
+    {{"M9"}, {mais(10), mais(12)}, Lugar::kInicio},
+    {{"+7"}, {menos(6), mais(7), mais(9)}, Lugar::kInicio},
     {{"4"}, {mais(4), mais(9)}},
     {{"add4"}, {mais(4)}},
+    {{"add11"}, {mais(15)}},
+    {{"add#11"}, {mais(16)}},
+    {{"add13"}, {mais(19)}},
+    {{"addb9"}, {mais(11)}},
+    {{"sus24"}, {mais(12), mais(4), menos(3)}},
     {{"sus9", "sus2"}, {mais(12), menos(3)}},
     {{"sus4", "sus"}, {mais(4), menos(3)}},
     {{"b5", "5b", "-5", "5-"}, {menos(6), mais(5)}},
@@ -46,18 +73,24 @@ constexpr Linha kCifraInternacional[] = {
     {{"+5", "5+", "5#", "#5", "aug5", "5aug", "aug"}, {menos(6), mais(7)}},
     {{"5"}, {menos(3)}},
     {{"6"}, {mais(19)}},
-    {{"7M", "M7", "7+", "+7", "7#", "#7", "7maj", "maj7"}, {mais(10)}},
+    {{"maj13", "Maj13", "ma13", "^13"}, {mais(10), mais(12), mais(19)}, Lugar::kQualquer, Papel::kNonaImplicita},
+    {{"maj11", "Maj11", "ma11", "^11"}, {mais(10), mais(12), mais(15)}, Lugar::kQualquer, Papel::kNonaImplicita},
+    {{"maj9", "Maj9", "ma9", "^9"}, {mais(10), mais(12)}},
+    {{"7M", "M7", "7+", "+7", "7#", "#7", "7maj", "maj7", "Maj7", "ma7", "^7", "^"}, {mais(10)}},
+    {{"major", "maj", "Maj"}, {}},
     {{"7", "dom7"}, {mais(9)}},
-    {{"b9", "9b", "-9", "9-"}, {mais(11)}},
-    {{"#9", "9#", "M9", "9M"}, {mais(13)}},
-    {{"9"}, {mais(12), mais(9)}},
-    {{"add9", "2"}, {mais(12)}},
+    {{"b9", "9b", "-9", "9-"}, {mais(11)}, Lugar::kQualquer, Papel::kNonaAlterada},
+    {{"#9", "9#", "M9", "9M", "+9", "9+"}, {mais(13)}, Lugar::kQualquer, Papel::kNonaAlterada},
+    {{"9"}, {mais(12), mais(9)}, Lugar::kQualquer, Papel::kNona},
+    {{"add9", "2", "add2"}, {mais(12)}},
     {{"11#", "#11", "11+", "+11"}, {mais(16)}},
-    {{"11"}, {mais(15)}},
+    {{"11"}, {mais(15)}, Lugar::kQualquer, Papel::kExtensao},
     {{"13b", "b13", "13-", "-13"}, {menos(6), mais(18)}},
-    {{"13"}, {mais(19)}},
-    {{"dim7", "dim", "o", "\xBA", "\xB0"}, {mais(8), menos(3), mais(2), menos(6), mais(5)}},
+    {{"13"}, {mais(19)}, Lugar::kQualquer, Papel::kExtensao},
+    {{"dim7", "dim", "o7", "o", "\xBA" "7", "\xBA", "\xB0" "7", "\xB0"}, {mais(8), menos(3), mais(2), menos(6), mais(5)}},
     {{"half-dim", "\xF8"}, {menos(3), mais(2), menos(6), mais(5), mais(9)}},
+    {{"alt"}, {menos(6), mais(5), mais(7), mais(9), mais(11), mais(13)}},
+    {{"+"}, {menos(6), mais(7)}, Lugar::kInicio},
 };
 
 constexpr const char* kSeparadores[] = {"(", ")", ".", ",", "|", "/", "\\"};
@@ -74,6 +107,10 @@ bool comecaCom(const std::string& texto, size_t pos, const char* token) {
 char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool acidente(char c) { return c == '#' || c == 'b'; }
+
+bool sinalDeAlteracao(char c) { return c == '#' || c == 'b' || c == '+' || c == '-'; }
+
+bool digito(const std::string& texto, size_t pos) { return pos < texto.size() && texto[pos] >= '0' && texto[pos] <= '9'; }
 
 // Length of the root text at the start of a symbol: the letter, and a sharp or
 // (lower-case) flat sign after it.
@@ -162,6 +199,29 @@ void Especialista::setBaixo(CodigoAcorde& codigo, IndiceNota nota) const {
 
 int Especialista::getClasseRaiz(CodigoAcorde codigo) const { return getClasseNota(getRaiz(codigo)); }
 
+std::vector<int> Especialista::getSemitons(CodigoAcorde codigo) const {
+    std::vector<int> semitons;
+    for (const IndiceGrau g : kGrausArmazenados) {
+        if (temGrau(codigo, g)) semitons.push_back(kGraus[g].semitons);
+    }
+    return semitons;
+}
+
+std::vector<std::string> Especialista::getNotasAcorde(CodigoAcorde codigo) const {
+    const int raiz = getClasseRaiz(codigo);
+    const bool bemois = usaBemol(getNomeNota(getRaiz(codigo)));
+    std::vector<std::string> notas = {getNomeNota(getRaiz(codigo))};
+    bool classes[kNumeroClasses] = {};
+    classes[raiz] = true;
+    for (const int s : getSemitons(codigo)) {
+        const int classe = (raiz + s) % kNumeroClasses;
+        if (classes[classe]) continue;
+        classes[classe] = true;
+        notas.emplace_back(bemois ? rotulos::kNotasBemol[classe] : rotulos::kNotasSustenido[classe]);
+    }
+    return notas;
+}
+
 // --- note names ---------------------------------------------------------------
 
 int Especialista::getClasseNota(IndiceNota nota) const {
@@ -200,48 +260,92 @@ IndiceNota Especialista::lerNota(const std::string& texto) const {
 CodigoAcorde Especialista::interpretarCifra(const std::string& cifra) const { return interpretar(cifra, nullptr); }
 
 CodigoAcorde Especialista::interpretar(const std::string& cifra, size_t* inicioBaixo) const {
+    using namespace grau;
     if (inicioBaixo != nullptr) *inicioBaixo = std::string::npos;
     size_t pos = tamanhoRaiz(cifra);
     CodigoAcorde codigo = 0;
     setRaiz(codigo, lerNota(cifra.substr(0, pos)));
-    setGrau(codigo, grau::kQuinta, true);
-    setGrau(codigo, grau::kTercaMaior, true);
+    setGrau(codigo, kQuinta, true);
+    setGrau(codigo, kTercaMaior, true);
+    const bool brasileira = notacaoBrasileira();
 
-    // Minor is read only right after the root; "maj" is left for the token rows.
-    if (pos < cifra.size() && !comecaCom(cifra, pos, "major") && !comecaCom(cifra, pos, "maj")) {
-        const size_t menor = comecaCom(cifra, pos, "min") ? 3 : comecaCom(cifra, pos, "m") ? 1 : 0;
+    // Minor is read only right after the root; "maj", "ma7" and the like are
+    // left for the token rows.
+    if (pos < cifra.size() && !comecaCom(cifra, pos, "maj") && !(comecaCom(cifra, pos, "ma") && digito(cifra, pos + 2))) {
+        size_t menor = 0;
+        for (const char* sinal : {"minor", "min", "mi", "m"}) {
+            if (comecaCom(cifra, pos, sinal)) {
+                menor = std::char_traits<char>::length(sinal);
+                break;
+            }
+        }
+        // International charts write minor as "-" (C-7), except where "-5",
+        // "-9" and "-13" are read as altered tones.
+        if (menor == 0 && !brasileira && cifra[pos] == '-' && !comecaCom(cifra, pos, "-5") &&
+            !comecaCom(cifra, pos, "-9") && !comecaCom(cifra, pos, "-13")) {
+            menor = 1;
+        }
         if (menor != 0) {
             pos += menor;
-            setGrau(codigo, grau::kTercaMaior, false);
-            setGrau(codigo, grau::kTercaMenor, true);
+            setGrau(codigo, kTercaMaior, false);
+            setGrau(codigo, kTercaMenor, true);
         }
     }
 
-    const auto linhas = tabelaCifra(notacaoBrasileira());
+    const size_t inicio = pos;
+    bool nonaImplicita = false;
+    const auto temSetima = [&] { return temGrau(codigo, kSetimaMenor) || temGrau(codigo, kSetimaMaior); };
+    const auto linhas = tabelaCifra(brasileira);
     while (pos < cifra.size()) {
-        bool achou = false;
+        const LinhaCifra* achada = nullptr;
+        size_t tamanho = 0;
         for (const LinhaCifra& linha : linhas) {
+            if (linha.lugar == Lugar::kInicio && pos != inicio) continue;
             for (const char* token : linha.tokens) {
                 if (token == nullptr) break;
                 if (!comecaCom(cifra, pos, token)) continue;
-                for (const AcaoGrau& acao : linha.acoes) {
-                    if (acao.grau >= 0) setGrau(codigo, acao.grau, acao.presente);
-                }
-                pos += std::char_traits<char>::length(token);
-                achou = true;
+                tamanho = std::char_traits<char>::length(token);
+                // An accidental between two numbers belongs to the second:
+                // C7#9 is the seventh with a sharp ninth, not "7#" and 9.
+                if (sinalDeAlteracao(token[tamanho - 1]) && digito(cifra, pos + tamanho)) continue;
+                achada = &linha;
                 break;
             }
-            if (achou) break;
+            if (achada != nullptr) break;
         }
-        if (achou) continue;
+        if (achada != nullptr) {
+            const bool primeiroNumero = pos == inicio && !temSetima();
+            const bool semSetimaNemSexta = !temSetima() && !temGrau(codigo, kSexta) && !temGrau(codigo, kDecimaTerceira);
+            for (const AcaoGrau& acao : achada->acoes) {
+                if (acao.grau < 0) continue;
+                // "9" brings its seventh only where none is written yet (C9),
+                // not after one (Cmaj7(9)) nor after a sixth (C6/9).
+                if (achada->papel == Papel::kNona && acao.grau == kSetimaMenor && !semSetimaNemSexta) continue;
+                setGrau(codigo, acao.grau, acao.presente);
+            }
+            if (achada->papel == Papel::kExtensao && primeiroNumero) {
+                setGrau(codigo, kSetimaMenor, true);
+                if (!temGrau(codigo, kNona)) nonaImplicita = true;
+                setGrau(codigo, kNona, true);
+            }
+            if (achada->papel == Papel::kNonaImplicita) nonaImplicita = true;
+            if (achada->papel == Papel::kNonaAlterada && nonaImplicita) {
+                setGrau(codigo, kNona, false);
+                nonaImplicita = false;
+            }
+            pos += tamanho;
+            continue;
+        }
 
-        for (const char* separador : kSeparadores) {
-            if (!comecaCom(cifra, pos, separador)) continue;
+        bool separador = false;
+        for (const char* s : kSeparadores) {
+            if (!comecaCom(cifra, pos, s)) continue;
             ++pos;
-            achou = true;
+            separador = true;
             // A bass is a note name that runs to the end of the symbol; anything
-            // else after the separator is more of the symbol.
-            const IndiceNota baixo = procurarNota(cifra.substr(pos));
+            // else after the separator is more of the symbol. Note names are at
+            // most two characters, so a long rest is never looked up.
+            const IndiceNota baixo = cifra.size() - pos <= 2 ? procurarNota(cifra.substr(pos)) : kSemNota;
             if (baixo != kSemNota) {
                 setBaixo(codigo, baixo);
                 if (inicioBaixo != nullptr) *inicioBaixo = pos;
@@ -249,7 +353,7 @@ CodigoAcorde Especialista::interpretar(const std::string& cifra, size_t* inicioB
             }
             break;
         }
-        if (!achou) throw DataFormatException(cifra);
+        if (!separador) throw DataFormatException(cifra);
     }
     return codigo;
 }
@@ -260,7 +364,8 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
     const auto tem = [&](IndiceGrau g) { return temGrau(codigo, g); };
 
     std::string nome = getNomeNota(getRaiz(codigo));
-    if (tem(kTercaMenor)) nome += tem(kQuintaDiminuta) && tem(kSexta) ? "\xBA" : "m";
+    const bool diminuto = tem(kTercaMenor) && tem(kQuintaDiminuta) && tem(kSexta);
+    if (tem(kTercaMenor)) nome += diminuto ? "\xBA" : "m";
 
     bool escrito = false;
     bool nonaNomeada = false;  // "sus2" or "add9" already says the ninth
@@ -270,7 +375,9 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
             escrito = true;
         }
     } else if (tem(kQuarta)) {
-        nome += tem(kSetimaMenor) ? "4" : tem(kTercaMaior) ? "add4" : "sus4";
+        // "4" alone brings the minor seventh and keeps the third; without
+        // the third the fourth is a suspension whatever follows (Csus4/7).
+        nome += !tem(kTercaMaior) ? "sus4" : tem(kSetimaMenor) ? "4" : "add4";
         escrito = true;
     } else if (tem(kNona)) {
         // "sus2" stands for the third: a minor third is a third too (Cm7(9),
@@ -285,7 +392,9 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
     }
 
     if (tem(kSetimaMenor) || tem(kSetimaMaior)) {
-        if (escrito) nome += "/";
+        // "º7" reads as the diminished seventh itself: a seventh on top of
+        // it is set apart (Cº/7), or it would not read back.
+        if (escrito || diminuto) nome += "/";
         nome += tem(kSetimaMenor) ? "7" : "7M";
     }
 
@@ -294,11 +403,10 @@ std::string Especialista::getNomeAcorde(CodigoAcorde codigo) const {
         extensoes += extensoes.empty() ? "(" : "/";
         extensoes += texto;
     };
-    if (tem(kQuintaDiminuta)) {
-        incluir("b5");
-    } else if (tem(kQuintaAumentada)) {
-        incluir("#5");
-    }
+    // Both altered fifths are written when both sound (C7alt), so that the
+    // name reads back to the same chord.
+    if (tem(kQuintaDiminuta)) incluir("b5");
+    if (tem(kQuintaAumentada)) incluir("#5");
     if (tem(kSexta)) incluir("6");
     // With a seventh the ninth is listed even after "sus2" (Csus2/7(9)). After
     // a fourth nothing has named it yet; without the seventh the international

@@ -3,6 +3,7 @@
 // the notation of the current language, writes canonical chord names,
 // transposes symbols and names the chord that a set of sounding pitches makes.
 // It holds no state; one instance serves the whole program.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     void setRaiz(CodigoAcorde& codigo, IndiceNota nota) const;
     void setBaixo(CodigoAcorde& codigo, IndiceNota nota) const;
     int getClasseRaiz(CodigoAcorde codigo) const;
+    // Semitones above the root (1..23) of every degree the code holds, lowest first.
+    std::vector<int> getSemitons(CodigoAcorde codigo) const;
+    // The names of the notes the chord sounds, from the root up, each pitch
+    // class once; spelled with flats when the root's name has one, else sharps.
+    std::vector<std::string> getNotasAcorde(CodigoAcorde codigo) const;
 
     // --- note names ---------------------------------------------------------
     // Note-name operations raise OutOfBoundsException for an index outside 0..16.
@@ -55,15 +61,30 @@ public:
     static bool notacaoBrasileira();
 
     // --- the symbol grammar, as data ----------------------------------------
-    static constexpr int kMaxTokens = 8;
-    static constexpr int kMaxAcoes = 5;
+    static constexpr int kMaxTokens = 12;
+    static constexpr int kMaxAcoes = 6;
     struct AcaoGrau {
         IndiceGrau grau = -1;  // -1: unused slot
         bool presente = false;
     };
+    // Where a row's tokens are taken.
+    enum class Lugar : uint8_t {
+        kQualquer,  // anywhere in the symbol
+        kInicio,    // only as the first thing after the root and the minor sign
+    };
+    // What a row does beyond its actions, where the neighbours decide.
+    enum class Papel : uint8_t {
+        kTom,            // its actions only
+        kNona,           // its minor seventh is left out after a written seventh or sixth
+        kExtensao,       // as the first number it also brings the minor seventh and the ninth
+        kNonaImplicita,  // the ninth it sets is implied, not written
+        kNonaAlterada,   // replaces a ninth that was only implied (C13b9)
+    };
     struct LinhaCifra {
         const char* tokens[kMaxTokens];  // tried in order; unused slots nullptr
         AcaoGrau acoes[kMaxAcoes];
+        Lugar lugar = Lugar::kQualquer;
+        Papel papel = Papel::kTom;
     };
     // The rows in the order the token loop tries them.
     static std::span<const LinhaCifra> tabelaCifra(bool brasileira);

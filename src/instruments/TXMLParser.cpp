@@ -120,6 +120,7 @@ void TXMLParser::Clear() {
 
 void TXMLParser::StartScan() {
     posicao = 0;
+    inicioParte = 0;
     partType = ptNone;
     partName.clear();
     partContent.clear();
@@ -137,6 +138,7 @@ size_t TXMLParser::procurar(std::string_view marca, size_t desde) const {
 
 bool TXMLParser::Scan() {
     while (posicao < buffer.size()) {
+        inicioParte = posicao;
         if (buffer[posicao] != '<') {
             if (lerTexto()) return true;
             continue;  // whitespace only: on to the next part

@@ -54,6 +54,11 @@ public:
     const std::string& PartName() const { return partName; }
     const std::string& PartContent() const { return partContent; }
     const std::vector<Atributo>& PartAttributes() const { return partAttributes; }
+    // Byte offsets in the document of the last part's first byte and of the
+    // byte after it, so a reader can keep an element's text as it stands.
+    size_t PartStart() const { return inicioParte; }
+    size_t PartEnd() const { return posicao; }
+    const std::string& Document() const { return buffer; }
     // The encoding the XML declaration names, upper case; "UTF-8" when it names
     // none; empty without a declaration (bytes are then taken as they are).
     const std::string& Encoding() const { return encoding; }
@@ -80,6 +85,7 @@ private:
 
     std::string buffer;
     size_t posicao = 0;
+    size_t inicioParte = 0;
     TPartType partType = ptNone;
     std::string partName;
     std::string partContent;

@@ -6,6 +6,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "core/base/ProblemasLeitura.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ constexpr const char* kClasse = "BaseEscalas";
 constexpr const char* kEscala = "escala";
 constexpr const char* kNome = "nome";
 constexpr const char* kFrequencia = "frequencia";
+// Offsets from the root in semitones, up or down: further than the whole
+// pitch range means nothing.
+constexpr int32_t kMaiorOffset = 127;
 
 std::unique_ptr<BaseEscalas>& instancia() {
     static std::unique_ptr<BaseEscalas> unica;
@@ -62,78 +66,94 @@ void BaseEscalas::abrir(const char* metodo) {
     scanner.StartScan();
 }
 
-std::vector<std::string> BaseEscalas::getNomesEscalas() {
-    abrir("getNomesEscalas");
-    std::vector<std::string> nomes;
-    std::string estado;
-    while (scanner.Scan()) {
-        const std::string& parte = scanner.PartName();
-        switch (scanner.PartType()) {
-            case ptStartTag:
-                if (parte == kEscala && estado.empty()) estado = kEscala;
-                else if (parte == kNome && estado == kEscala) estado = kNome;
-                break;
-            case ptContent:
-                if (estado == kNome) nomes.push_back(scanner.PartContent());
-                break;
-            case ptEndTag:
-                if (parte == kEscala) estado.clear();
-                else if (parte == kNome) estado = kEscala;
-                break;
-            default:
-                break;
-        }
-    }
-    return nomes;
-}
-
-std::unique_ptr<Escala> BaseEscalas::getEscala(int posicao) {
-    abrir("getEscala");
-    std::unique_ptr<Escala> resultado;
+std::vector<Escala> BaseEscalas::lerEscalas(const char* metodo) {
+    abrir(metodo);
+    const std::string& doc = scanner.Document();
+    ContadorLinhas linhas(doc);
+    auto linha = [&linhas](size_t onde) { return problemasLeitura::linha(linhas.linha(onde)); };
+    std::vector<Escala> escalas;
+    // The scale being read: its name, offsets and first fault.
+    bool dentro = false;
+    size_t inicio = 0;
     std::string estado;
     std::string nome;
-    std::vector<int32_t> frequencia;
-    int completas = 0;
-    // Read to the end even after the scale was found, so a broken offset
-    // anywhere in the file is reported the same whichever scale is asked for.
+    int nomes = 0;
+    std::vector<int32_t> offsets;
+    std::string motivo;
+    size_t ondeFalha = 0;
+    auto falha = [&](const char* chave, const std::string& detalhe, size_t onde) {
+        if (!motivo.empty()) return;
+        motivo = problemasLeitura::motivo(chave, detalhe);
+        ondeFalha = onde;
+    };
+    // Where and which: the line, and the scale's name when it has one.
+    auto registrar = [&](size_t onde, const std::string& razao) {
+        std::string local = linha(onde);
+        if (!nome.empty()) local += " (\"" + nome + "\")";
+        problemasLeitura::registrar({caminho, std::move(local), razao});
+    };
     while (scanner.Scan()) {
         const std::string& parte = scanner.PartName();
+        const size_t onde = scanner.PartStart();
         switch (scanner.PartType()) {
             case ptStartTag:
-                if (estado.empty() && parte == kEscala) estado = kEscala;
-                else if (estado == kEscala && parte == kNome) estado = kNome;
-                else if (estado == kEscala && parte == kFrequencia) estado = kFrequencia;
+                if (!dentro && parte == kEscala) {
+                    dentro = true;
+                    inicio = onde;
+                    estado.clear();
+                    nome.clear();
+                    nomes = 0;
+                    offsets.clear();
+                    motivo.clear();
+                } else if (dentro && estado.empty() && (parte == kNome || parte == kFrequencia)) {
+                    estado = parte;
+                }
                 break;
             case ptContent:
                 if (estado == kNome) {
+                    if (++nomes > 1) falha("motivoRepetido", "<nome>", onde);
                     nome = scanner.PartContent();
                 } else if (estado == kFrequencia) {
                     int32_t valor = 0;
                     if (!lerOffset(scanner.PartContent(), valor)) {
-                        throw XMLParseException(
-                            GerenciadorIdiomas::getInstancia()->getTexto("exception", "parseError") + kFrequencia + ")",
-                            kFrequencia, kClasse, "getEscala");
+                        falha("motivoNumero", kFrequencia, onde);
+                    } else if (valor < -kMaiorOffset || valor > kMaiorOffset) {
+                        falha("motivoFaixa", kFrequencia, onde);
+                    } else {
+                        offsets.push_back(valor);
                     }
-                    frequencia.push_back(valor);
                 }
                 break;
             case ptEndTag:
-                if (parte == kNome && estado == kNome) {
-                    estado = kEscala;
-                } else if (parte == kFrequencia && estado == kFrequencia) {
-                    estado = kEscala;
-                } else if (parte == kEscala) {
+                if (parte == estado) {
                     estado.clear();
-                    if (completas == posicao) resultado = std::make_unique<Escala>(nome, frequencia);
-                    frequencia.clear();
-                    ++completas;
+                } else if (dentro && parte == kEscala) {
+                    dentro = false;
+                    if (nome.empty()) falha("motivoSemNome", kNome, inicio);
+                    // A damaged scale is left out whole, so the names and the
+                    // scales they select stay in step.
+                    if (motivo.empty()) escalas.emplace_back(nome, offsets);
+                    else registrar(ondeFalha, motivo);
                 }
                 break;
             default:
                 break;
         }
     }
-    return resultado;
+    if (dentro) registrar(inicio, problemasLeitura::motivo("motivoAberto", "<" + std::string(kEscala) + ">"));
+    return escalas;
+}
+
+std::vector<std::string> BaseEscalas::getNomesEscalas() {
+    std::vector<std::string> nomes;
+    for (const Escala& e : lerEscalas("getNomesEscalas")) nomes.push_back(e.getNome());
+    return nomes;
+}
+
+std::unique_ptr<Escala> BaseEscalas::getEscala(int posicao) {
+    std::vector<Escala> escalas = lerEscalas("getEscala");
+    if (posicao < 0 || static_cast<size_t>(posicao) >= escalas.size()) return nullptr;
+    return std::make_unique<Escala>(std::move(escalas[static_cast<size_t>(posicao)]));
 }
 
 int BaseEscalas::getNumeroEscalas() { return static_cast<int>(getNomesEscalas().size()); }

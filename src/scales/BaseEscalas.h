@@ -3,9 +3,10 @@
 // "colecaoEscala"). It only reads, and re-reads the whole file on every
 // request: nothing is cached between calls.
 //
-// A scale's position is the number of complete "escala" elements before it;
-// the name list is counted separately, which is why every "escala" must hold
-// exactly one non-empty "nome".
+// Names and positions count the usable scales only: a scale without a name,
+// with two names, with an offset that is not a whole number from -127 to 127,
+// or cut off by the end of the file is left out whole (and recorded in
+// problemasLeitura), so the names of the others still select their own scales.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,7 @@ public:
     // FileNotFoundException ("baseEscalasNaoEncontrada") when there is no file.
     std::vector<std::string> getNomesEscalas();
     // A new scale owned by the caller; nothing for a position past the last
-    // scale. FileNotFoundException as above; XMLParseException ("parseError")
-    // when an offset of the file is not an integer.
+    // scale. FileNotFoundException as above.
     std::unique_ptr<Escala> getEscala(int posicao);
     int getNumeroEscalas();
     // The first name equal byte for byte; the number of names when none is.
@@ -41,6 +41,7 @@ public:
 
 private:
     void abrir(const char* metodo);
+    std::vector<Escala> lerEscalas(const char* metodo);
 
     std::string caminho;
     Plataforma& plataforma;

@@ -5,8 +5,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "sound/ListaDispositivosMIDI.h"
-#include "sound/PortasMIDISistema.h"
-#include "sound/SintetizadorEmbutido.h"
+#include "sound/ModuloSom.h"
 
 namespace {
 
@@ -150,7 +149,8 @@ std::vector<std::string> nomesDispositivos(DispositivoMIDI& dispositivos) {
 
 std::unique_ptr<DispositivoMIDI> criarDispositivosSistema() {
     std::vector<std::unique_ptr<DispositivoMIDI>> membros;
-    membros.push_back(std::make_unique<SintetizadorEmbutido>());
-    membros.push_back(std::make_unique<PortasMIDISistema>());
+    const FabricaSom& fabrica = moduloSom::fabrica();
+    membros.push_back(fabrica.sintetizador("", relogioDaPlataforma));
+    membros.push_back(fabrica.portasSistema());
     return std::make_unique<ListaDispositivosMIDI>(std::move(membros));
 }

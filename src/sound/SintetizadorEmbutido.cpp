@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/Plataforma.h"
 
 namespace fs = std::filesystem;
 
@@ -110,8 +109,11 @@ std::vector<fs::path> pastasSoundFont() {
 
 }  // namespace
 
-SintetizadorEmbutido::SintetizadorEmbutido(std::string arquivoWav, std::string soundFont)
-    : arquivoWav(std::move(arquivoWav)), soundFontDado(std::move(soundFont)), fluid(std::make_unique<Fluid>()) {
+SintetizadorEmbutido::SintetizadorEmbutido(std::string arquivoWav, std::string soundFont, RelogioMilissegundos relogio)
+    : arquivoWav(std::move(arquivoWav)),
+      soundFontDado(std::move(soundFont)),
+      relogio(std::move(relogio)),
+      fluid(std::make_unique<Fluid>()) {
     calarFluid();
 }
 
@@ -179,7 +181,7 @@ bool SintetizadorEmbutido::abrir(int id) {
             return false;
         }
         fluid_settings_getint(fluid->ajustes, "audio.period-size", &quadrosPorBloco);
-        inicio = Plataforma::atual().agoraMilissegundos();
+        inicio = relogio();
         quadros = 0;
     }
     return true;
@@ -227,7 +229,7 @@ bool SintetizadorEmbutido::abrirArquivo() {
 
 void SintetizadorEmbutido::renderizarAte(int64_t milissegundosExtras) {
     if (fluid->renderizador == nullptr || quadrosPorBloco <= 0) return;
-    const int64_t decorrido = Plataforma::atual().agoraMilissegundos() - inicio + milissegundosExtras;
+    const int64_t decorrido = relogio() - inicio + milissegundosExtras;
     const int64_t alvo = decorrido * taxa / 1000;
     while (quadros + quadrosPorBloco <= alvo) {
         if (fluid_file_renderer_process_block(fluid->renderizador) != FLUID_OK) return;

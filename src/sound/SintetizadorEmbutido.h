@@ -5,11 +5,20 @@
 // a WAV file: then the audio between two messages is as long as the platform
 // clock moved, so a fake clock renders a strum without waiting for it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/base/Plataforma.h"
 #include "sound/DispositivoMIDI.h"
+
+// Milliseconds of the clock a WAV file is rendered by.
+using RelogioMilissegundos = std::function<int64_t()>;
+
+// The platform's clock. The sound module never calls this itself (it is built
+// without the core, so it is handed the caller's clock instead).
+inline int64_t relogioDaPlataforma() { return Plataforma::atual().agoraMilissegundos(); }
 
 class SintetizadorEmbutido : public DispositivoMIDI {
 public:
@@ -19,7 +28,8 @@ public:
 
     // arquivoWav empty: the default audio output. soundFont empty: the one
     // procurarSoundFont finds when the device opens.
-    explicit SintetizadorEmbutido(std::string arquivoWav = "", std::string soundFont = "");
+    explicit SintetizadorEmbutido(std::string arquivoWav = "", std::string soundFont = "",
+                                  RelogioMilissegundos relogio = relogioDaPlataforma);
     ~SintetizadorEmbutido() override;
     SintetizadorEmbutido(const SintetizadorEmbutido&) = delete;
     SintetizadorEmbutido& operator=(const SintetizadorEmbutido&) = delete;
@@ -56,6 +66,7 @@ private:
 
     std::string arquivoWav;
     std::string soundFontDado;
+    RelogioMilissegundos relogio;
     std::string driver;
     int taxa = 0;
     int64_t inicio = 0;

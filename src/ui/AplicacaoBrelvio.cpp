@@ -11,6 +11,8 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "core/base/ProblemasLeitura.h"
+#include "core/base/Texto1252.h"
 #include "ui/Inicializacao.h"
 #include "ui/TextoQt.h"
 
@@ -22,6 +24,8 @@ bool AplicacaoBrelvio::notify(QObject* destino, QEvent* evento) {
     const bool pintura = evento->type() == QEvent::Paint || evento->type() == QEvent::UpdateRequest;
     try {
         return QApplication::notify(destino, evento);
+    } catch (const ErroGravacao& erro) {
+        relatarGravacao(erro);
     } catch (const DException& erro) {
         relatar(Inicializacao::nomeClasse(erro), erro.getMessage(), pintura);
     } catch (const std::exception& erro) {
@@ -52,6 +56,23 @@ void AplicacaoBrelvio::relatar(const std::string& classe, const std::string& men
     } catch (...) {
     }
     relatando = false;
+}
+
+void AplicacaoBrelvio::relatarGravacao(const ErroGravacao& erro) {
+    // A failed write is the machine's doing (a full disk, a read-only folder),
+    // not a fault to report: the user is told which file and why, and the old
+    // file is still whole.
+    try {
+        if (!GerenciadorIdiomas::getInstancia()->idiomaCarregado()) {
+            relatar(Inicializacao::nomeClasse(erro), erro.getMessage(), false);
+            return;
+        }
+        const std::string texto = problemasLeitura::falhaGravacao(erro.path, erro.codigo);
+        std::fprintf(stderr, "brelvio: %s\n", texto1252::paraUtf8(texto).c_str());
+        Plataforma::atual().mostrarMensagem(texto, GerenciadorIdiomas::getInstancia()->getTexto("geral", "nomeAplicacao"),
+                                            BotoesMensagem::Ok);
+    } catch (...) {
+    }
 }
 
 void AplicacaoBrelvio::minimizarTudo() {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class ErroGravacao;
+
 class AplicacaoBrelvio : public QApplication {
     Q_OBJECT
 public:
@@ -25,12 +27,14 @@ public:
 
     // The report of an escaped error: by default a line on the standard error
     // and, outside painting, the general error message box of the language.
+    // A failed write is told instead as what it is: the file and the reason.
     // Class name and message are Windows-1252 as the core's texts.
     using Relator = std::function<void(const std::string& classe, const std::string& mensagem)>;
     void definirRelator(Relator relator);
 
 private:
     void relatar(const std::string& classe, const std::string& mensagem, bool pintura);
+    void relatarGravacao(const ErroGravacao& erro);
 
     Relator relator;
     bool relatando = false;

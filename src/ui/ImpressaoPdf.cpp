@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -20,6 +21,7 @@
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "printing/GerenciadorImpressao.h"
+#include "ui/ImagemDiagramas.h"
 #include "ui/ImpressoraQt.h"
 #include "ui/PlataformaQt.h"
 
@@ -30,8 +32,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+enum class Saida { Pdf, Svg, Png };
+
 struct Pedido {
+    Saida saida = Saida::Pdf;
     std::string arquivo;
+    std::optional<double> escala;
     int rotulo = GerenciadorImpressao::kDedos;
     std::optional<int> conteudo;
     std::optional<std::string> folha;
@@ -66,8 +72,19 @@ Pedido lerPedido(int argc, char** argv) {
         }
         if (i + 1 >= argc) throw ErroUso("option " + palavra + " needs a value");
         const std::string valor = argv[++i];
-        if (palavra == "--pdf") {
+        if (palavra == "--pdf" || palavra == "--svg" || palavra == "--png") {
+            if (!p.arquivo.empty()) throw ErroUso("--pdf, --svg and --png exclude each other");
             p.arquivo = valor;
+            p.saida = palavra == "--pdf" ? Saida::Pdf : palavra == "--svg" ? Saida::Svg : Saida::Png;
+        } else if (palavra == "--scale") {
+            try {
+                size_t fim = 0;
+                p.escala = std::stod(valor, &fim);
+                if (fim != valor.size() || !std::isfinite(*p.escala)) throw std::invalid_argument(valor);
+            } catch (const std::logic_error&) {
+                throw ErroUso("--scale must be a number, not \"" + valor + "\"");
+            }
+            if (*p.escala < 0.1 || *p.escala > 20) throw ErroUso("--scale must lie between 0.1 and 20");
         } else if (palavra == "--labels") {
             p.rotulo = escolha(valor, "--labels", {"fingers", "notes", "intervals"});
         } else if (palavra == "--content") {
@@ -91,6 +108,11 @@ Pedido lerPedido(int argc, char** argv) {
         }
     }
     if (p.arquivo.empty()) throw ErroUso("--pdf needs a file name");
+    if (p.saida == Saida::Pdf && p.escala) throw ErroUso("--scale is for --svg and --png");
+    if (p.saida != Saida::Pdf && (p.conteudo || p.folha)) {
+        throw ErroUso("a picture holds chord diagrams only: --content and --sheet are for --pdf");
+    }
+    if (p.saida != Saida::Pdf && p.cifras.empty()) throw ErroUso("a picture needs at least one chord symbol");
     return p;
 }
 
@@ -146,6 +168,12 @@ int imprimirPdf(const Pedido& pedido) {
         }
         lista.addElement(posicao);
     }
+    if (pedido.saida != Saida::Pdf) {
+        salvarImagemDiagramas(QString::fromLocal8Bit(pedido.arquivo.c_str()),
+                              pedido.saida == Saida::Svg ? FormatoImagem::Svg : FormatoImagem::Png,
+                              pedido.escala.value_or(1.0), pedido.rotulo, *fachada.getInstrumentoAtual(), lista);
+        return 0;
+    }
     std::string folha;
     if (pedido.folha) {
         std::ifstream arquivo(*pedido.folha, std::ios::binary);
@@ -176,7 +204,9 @@ int imprimirPdf(const Pedido& pedido) {
 
 bool pedeImpressaoPdf(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--pdf") == 0) return true;
+        for (const char* saida : {"--pdf", "--svg", "--png"}) {
+            if (std::strcmp(argv[i], saida) == 0) return true;
+        }
     }
     return false;
 }
@@ -217,5 +247,11 @@ std::string ajudaImpressaoPdf() {
            "        --language NAME    interface language (default: the configured one)\n"
            "        --instrument INDEX an entry of the instrument list (default: the\n"
            "                           configured instrument)\n"
-           "        --data DIR         the program directory holding the data files\n";
+           "        --data DIR         the program directory holding the data files\n"
+           "  --svg FILE [options] SYMBOL...\n"
+           "  --png FILE [--scale N] [options] SYMBOL...\n"
+           "      Draw the first fingering of each chord as a picture: one diagram for\n"
+           "      one symbol, rows of diagrams for several, as they print. --scale N\n"
+           "      multiplies the size (default 1: a diagram about 210 pixels wide).\n"
+           "      Options: --labels, --language, --instrument and --data as for --pdf.\n";
 }

@@ -4,14 +4,18 @@
 #include <QEvent>
 #include <QTimer>
 #include <cxxabi.h>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
+#include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/IdiomaDoLocal.h"
 #include "core/base/Plataforma.h"
+#include "core/base/ProblemasLeitura.h"
+#include "core/base/Texto1252.h"
 #include "ui/AplicacaoBrelvio.h"
 #include "ui/TformEntrada.h"
 
@@ -125,6 +129,16 @@ Inicializacao::Mensagem Inicializacao::mensagemErroDesconhecido(const std::optio
     return {texto, kTituloFixo};
 }
 
+void Inicializacao::contarProblemas() {
+    // What the windows' first reads could not use, told once: in one box and,
+    // for whoever started the program from a terminal, on its error output.
+    const std::vector<ProblemaLeitura> problemas = problemasLeitura::retirarNovos();
+    if (problemas.empty()) return;
+    const std::string texto = problemasLeitura::mensagem(problemas);
+    std::fprintf(stderr, "%s\n", texto1252::paraUtf8(texto).c_str());
+    relatar({texto, textoIdioma("geral", "nomeAplicacao")});
+}
+
 void Inicializacao::relatar(const Mensagem& mensagem) {
     try {
         plataforma.mostrarMensagem(mensagem.texto, mensagem.titulo, BotoesMensagem::Ok);
@@ -173,6 +187,12 @@ int Inicializacao::sequencia() {
 
     if (!carregarIdioma()) return 1;
 
+    try {
+        Fachada::getInstancia()->removerTemporarios();
+    } catch (const DException&) {
+        // Leftovers cost only disk space; the start goes on.
+    }
+
     splash = std::make_unique<TformEntrada>();
     splash->mostrarAgora();
     plataforma.esperar(kTempoEntrada);
@@ -191,11 +211,14 @@ int Inicializacao::sequencia() {
     splash->close();
     splash.reset();
 
+
     int status = 0;
     if (!plataforma.encerramentoPedido() && !criadas.empty()) {
         QWidget* principal = criadas.front().get();
         new FimAoFechar(principal);
         principal->show();
+        // Over the window that started with what could be read.
+        contarProblemas();
         status = QApplication::exec();
     }
     // Dialogs go before the main window, the reverse of their creation.

@@ -1,6 +1,8 @@
 #pragma once
 // The program's start-up: configuration, language, splash, windows, event
 // loop, all under the top-level error handler whose message ends the program.
+// Damaged data in the program's files does not end it: the windows start with
+// what could be read, and one message says what could not.
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -58,6 +60,7 @@ public:
 
 private:
     int sequencia();
+    void contarProblemas();
     bool carregarIdioma();
     void relatar(const Mensagem& mensagem);
 

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 
 #include "core/Fachada.h"
+#include "core/FachadaGUI.h"
+#include "core/base/Excecoes.h"
+#include "core/base/Plataforma.h"
+#include "ui/ImagemDiagramas.h"
 #include "ui/CursorOcupado.h"
 #include "ui/TVantorButton3D.h"
 #include "ui/TextoQt.h"
@@ -12,6 +17,12 @@
 
 namespace {
 TformImpressao* impressaoAtual = nullptr;
+
+QString escolherNoSistema(QWidget* pai, const QString& titulo, const QString& filtros, QString* filtroEscolhido) {
+    return QFileDialog::getSaveFileName(pai, titulo, QString(), filtros, filtroEscolhido);
+}
+
+TformImpressao::EscolhaArquivo escolhaArquivo = escolherNoSistema;
 
 QString texto(const char* secao, const char* chave) { return textoQt(Fachada::getInstancia()->getTexto(secao, chave)); }
 
@@ -63,6 +74,12 @@ TformImpressao::TformImpressao(QWidget* pai)
     const int yBotoes = height() - btnImprimirDoc->height() - 24;
     btnVisualizar->move(width() / 2 - btnVisualizar->width() - 6, yBotoes);
     btnImprimirDoc->move(width() / 2 + 6, yBotoes);
+    btnImagem = criarBotao(base, "btnSalvarImagem", "imgBotao", texto("fmImpressao", "btnSalvarImagem"));
+    // As wide as the lists above it, so that its longer caption fits.
+    const QSize larga(rotulos->width(), btnImagem->height() - 2);
+    btnImagem->SetImagemSolta(pixmapIdioma("geral", "imgBotaoSolto").scaled(larga));
+    btnImagem->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoPressionado").scaled(larga));
+    btnImagem->move(rotulos->x(), (rotulos->geometry().bottom() + yBotoes - btnImagem->height()) / 2);
 
     fechar = criarBotaoFechar();
     // Closing also brings the preview's picture up to date.
@@ -70,6 +87,7 @@ TformImpressao::TformImpressao(QWidget* pai)
 
     connect(btnImprimirDoc, &TVantorButton3D::clicked, this, &TformImpressao::imprimir);
     connect(btnVisualizar, &TVantorButton3D::clicked, this, &TformImpressao::visualizar);
+    connect(btnImagem, &TVantorButton3D::clicked, this, &TformImpressao::salvarImagem);
     connect(fechar, &TVantorButton3D::clicked, this, [this] {
         if (TformVisualizarImpressao* previa = TformVisualizarImpressao::atual()) previa->repaint();
         reject();
@@ -101,6 +119,42 @@ void TformImpressao::visualizar() {
     const CursorOcupado ocupado;
     if (TformVisualizarImpressao* previa = TformVisualizarImpressao::atual()) previa->setZoom(100);
     Fachada::getInstancia()->visualizar(getConteudo(), getRotulo(), 1, 300);
+}
+
+void TformImpressao::definirEscolhaArquivo(EscolhaArquivo escolha) {
+    escolhaArquivo = escolha ? std::move(escolha) : EscolhaArquivo(escolherNoSistema);
+}
+
+void TformImpressao::salvarImagem() {
+    const auto aviso = [](const char* chave) {
+        Plataforma::atual().mostrarMensagem(Fachada::getInstancia()->getTexto("fmImpressao", chave),
+                                            Fachada::getInstancia()->getTexto("geral", "nomeAplicacao"),
+                                            BotoesMensagem::Ok);
+    };
+    const auto lista = FachadaGUI::getInstancia()->getCopiaListaImpressao();
+    const InstrumentoCordas* instrumento = Fachada::getInstancia()->getInstrumentoAtual();
+    if (lista->size() == 0 || instrumento == nullptr) {
+        aviso("listaVaziaImagem");
+        return;
+    }
+    const QString svg = texto("fmImpressao", "filtroSvg");
+    const QString png = texto("fmImpressao", "filtroPng");
+    QString filtro = svg;
+    QString arquivo = escolhaArquivo(this, texto("fmImpressao", "tituloSalvarImagem"), svg + QStringLiteral(";;") + png,
+                                     &filtro);
+    if (arquivo.isEmpty()) return;
+    // A name typed without an extension takes the chosen filter's.
+    auto formato = formatoPeloNome(arquivo);
+    if (!formato) {
+        formato = filtro == png ? FormatoImagem::Png : FormatoImagem::Svg;
+        arquivo += *formato == FormatoImagem::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
+    }
+    try {
+        const CursorOcupado ocupado;
+        salvarImagemDiagramas(arquivo, *formato, 1.0, getRotulo(), *instrumento, *lista);
+    } catch (const DException&) {
+        aviso("erroSalvarImagem");
+    }
 }
 
 void TformImpressao::done(int resultado) {

@@ -4,6 +4,8 @@
 // preview. The main window shows it for its print list (diagrams only, the
 // content list fixed); the chord-sheet import calls prepararCifra() first.
 
+#include <functional>
+
 #include "ui/DialogoSemBorda.h"
 #include "ui/ImpressoraQt.h"
 
@@ -34,6 +36,16 @@ public:
 
     void imprimir();
     void visualizar();
+    // The print list's diagrams into an SVG or PNG file the user names, with
+    // the labels chosen here.
+    void salvarImagem();
+
+    // Asks for the picture's file name: the title, the filters (";;" between
+    // them) and the filter chosen; an empty name when cancelled. The system's
+    // save dialog unless a test sets its own.
+    using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& titulo, const QString& filtros,
+                                                 QString* filtroEscolhido)>;
+    static void definirEscolhaArquivo(EscolhaArquivo escolha);
 
     QLabel* lblTitulo() const { return titulo; }
     QLabel* lblExplicacaoConteudo() const { return explicacaoConteudo; }
@@ -43,6 +55,7 @@ public:
     TVantorButton3D* btnVisualizarImpressao() const { return btnVisualizar; }
     TVantorButton3D* btnImprimir() const { return btnImprimirDoc; }
     TVantorButton3D* btnFechar() const { return fechar; }
+    TVantorButton3D* btnSalvarImagem() const { return btnImagem; }
 
 protected:
     void done(int resultado) override;
@@ -56,5 +69,6 @@ private:
     TVantorButton3D* btnVisualizar;
     TVantorButton3D* btnImprimirDoc;
     TVantorButton3D* fechar;
+    TVantorButton3D* btnImagem;
     DialogoImpressaoQt dialogImpressao;
 };

@@ -201,6 +201,7 @@ bool TformInstrumento::abrirCriar(const std::vector<std::string>& nomesLista) {
     // Through the index change, so the frets and the rows follow even when it stays at 6.
     cordas->setCurrentIndex(-1);
     setNumeroCordas(6);
+    distancia = kDistancia;
     return abrir(nomesLista, -1);
 }
 
@@ -215,6 +216,8 @@ bool TformInstrumento::abrirEditar(const std::vector<std::string>& nomesLista, i
     cordas->setCurrentIndex(-1);
     setNumeroCordas(n);
     casas->setValue(instrumento->getNumeroCasas());
+    // The dialog has no control for the span: an edited instrument keeps its own.
+    distancia = instrumento->getDistancia();
     som->setCurrentIndex(std::clamp(instrumento->getSom(), 0, 127));
     for (int slot = 1; slot <= PainelAfinacao::kSlots; ++slot) {
         const int corda = static_cast<int>(afinacao.size()) - slot;
@@ -248,7 +251,7 @@ bool TformInstrumento::confirmar() {
     std::vector<int32_t> afinacao;
     for (int slot = n; slot >= 1; --slot) afinacao.push_back(painel->getNota(slot));
     auto instrumento = std::make_unique<InstrumentoCordas>(nomeNovo, texto1252De(descricao->text()), n,
-                                                           casas->value(), kDistancia, som->currentIndex(),
+                                                           casas->value(), distancia, som->currentIndex(),
                                                            std::move(afinacao), false);
 
     const int padrao = GerenciadorInstrumentos::kNumeroInstrumentosPadrao;

@@ -20,6 +20,7 @@ class TformInstrumento : public DialogoSemBorda {
     Q_OBJECT
 public:
     static constexpr int kCasasMinimo = 6;
+    // The span of a new instrument.
     static constexpr int kDistancia = 3;
     static constexpr int kSomPadrao = 24;
 
@@ -82,6 +83,7 @@ private:
 
     std::vector<std::string> nomes;
     int indiceEditado = -1;  // -1: create mode
+    int32_t distancia = kDistancia;  // the span the confirmed instrument gets
     int slotEscolhendo = 0;
     std::unique_ptr<InstrumentoCordas> resultado;
     bool alterado = false;

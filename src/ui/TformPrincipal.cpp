@@ -125,9 +125,9 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     std::vector<std::string> instrumentos;
     try {
         instrumentos = fachada().getNomesInstrumentos();
-    } catch (const FileNotFoundException&) {
-        plataforma.mostrarMensagem(texto("exception", "baseInstrumentosNaoEncontrada"), std::string(),
-                                   BotoesMensagem::Ok);
+    } catch (const FileNotFoundException& e) {
+        plataforma.mostrarMensagem(texto("exception", "baseInstrumentosNaoEncontrada") + e.item,
+                                   std::string(), BotoesMensagem::Ok);
         plataforma.pedirEncerramento();
         vista = nullptr;
         return;
@@ -1058,6 +1058,16 @@ void TformPrincipal::closeEvent(QCloseEvent* evento) {
         return;
     }
     fachada().setVisualAcordes(comboModoVisualizacao->currentIndex());
-    fachada().salvarConfiguracao(exibicaoEscalas);
+    // A failed save (a full disk, a read-only folder) is told; the user may
+    // try again or stay in the program rather than lose the settings unawares.
+    while (!fachada().salvarConfiguracao(exibicaoEscalas)) {
+        const RespostaMensagem repetir = Plataforma::atual().mostrarMensagem(
+            fachada().getFalhaConfiguracao() + "\r\n" + texto("exception", "perguntaRepetir"),
+            texto("geral", "nomeAplicacao"), BotoesMensagem::SimNao);
+        if (repetir != RespostaMensagem::Sim) {
+            evento->ignore();
+            return;
+        }
+    }
     evento->accept();
 }

@@ -134,7 +134,7 @@ TEST(CmdAcordes, AcordeNovoEntraComONomeCanonico) {
 }
 
 TEST(CmdAcordes, SimboloRecusado) {
-    const SaidaCli s = rodarCliJson({"chord", "Cmaj"});
+    const SaidaCli s = rodarCliJson({"chord", "Cx"});
     EXPECT_EQ(s.status, 1);
     EXPECT_EQ(s.saida, "{\"error\":\"msgErroSintaxe\"}\n");
 }

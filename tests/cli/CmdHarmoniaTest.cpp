@@ -52,7 +52,8 @@ TEST(CmdHarmonia, NomesCanonicosNasDuasLinguas) {
     };
     const Case casos[] = {
         {"C9", "C(9)", "C7(9)"},
-        {"C6(9)", "C(6/9)", "C7(9/13)"},
+        {"C6(9)", "C(6/9)", "Cadd9(13)"},
+        {"C\xCE\x94" "7", "C7M", "C7M"},  // the triangle as typed
         {"C\xC2\xBA", "C\xC2\xBA(b5/6)", "C\xC2\xBA(b5/6)"},
         {"C\xC3\xB8", "Cm7(b5)", "Cm7(b5)"},
         {"Gsus4/A", "G4/A", "Gsus4/A"},
@@ -64,8 +65,8 @@ TEST(CmdHarmonia, NomesCanonicosNasDuasLinguas) {
 }
 
 TEST(CmdHarmonia, ErroDoInterpretadorSaiComUm) {
-    const auto formato = rodarJson("English", {"interpret", "Cmaj"}, 1);
-    EXPECT_EQ(formato, (nlohmann::json{{"error", "DataFormatException"}, {"message", "Cmaj"}}));
+    const auto formato = rodarJson("English", {"interpret", "Cx"}, 1);
+    EXPECT_EQ(formato, (nlohmann::json{{"error", "DataFormatException"}, {"message", "Cx"}}));
 
     std::string texto;
     {
@@ -74,16 +75,16 @@ TEST(CmdHarmonia, ErroDoInterpretadorSaiComUm) {
     }
     const auto raiz = rodarJson("English", {"interpret", "H7"}, 1);
     EXPECT_EQ(raiz["error"], "RaizNaoEncontradaException");
-    EXPECT_EQ(raiz["message"], "N\xC3\xA3o foi encontrada raiz para o acorde: " + texto + "H");
+    EXPECT_EQ(raiz["message"], texto + "H");
 
-    EXPECT_EQ(rodarJson("English", {"transpose", "C+", "1", "0"}, 1)["error"], "DataFormatException");
+    EXPECT_EQ(rodarJson("English", {"transpose", "Cx", "1", "0"}, 1)["error"], "DataFormatException");
     EXPECT_EQ(rodarJson("English", {"transpose", "", "1", "0"}, 1)["error"], "RaizNaoEncontradaException");
     // A code whose root bits name no note.
     EXPECT_EQ(rodarJson("English", {"name-code", "4294967295"}, 1)["error"], "OutOfBoundsException");
 
-    const SaidaCli legivel = rodarCli({"interpret", "Cmaj"});
+    const SaidaCli legivel = rodarCli({"interpret", "Cx"});
     EXPECT_EQ(legivel.status, 1);
-    EXPECT_EQ(legivel.saida, "DataFormatException: Cmaj\n");
+    EXPECT_EQ(legivel.saida, "DataFormatException: Cx\n");
 }
 
 TEST(CmdHarmonia, NameCode) {
@@ -169,7 +170,8 @@ TEST(CmdHarmonia, SaidaLegivel) {
               "code:    1762803723\n"
               "root:    A\n"
               "bass:    G\n"
-              "degrees: 2 6 9 12\n");
+              "degrees: 2 6 9 12\n"
+              "notes:   A C E G B\n");
     const SaidaCli semBaixo = rodarCli({"interpret", "C\xC2\xBA"});
     EXPECT_NE(semBaixo.saida.find("C\xC2\xBA(b5/6)\n"), std::string::npos);
     EXPECT_NE(semBaixo.saida.find("bass:    none\n"), std::string::npos);

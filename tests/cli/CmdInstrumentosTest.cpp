@@ -70,12 +70,26 @@ TEST(CmdInstrumentos, ErrosDoArquivoDeInstrumentos) {
     EXPECT_EQ(j.at("error"), "FileNotFoundException");
     EXPECT_NE(j.at("message").get<std::string>().find("instruments.xml'"), std::string::npos);
 
-    std::ofstream(pasta / "instruments.xml", std::ios::binary)
-        << "<colecaoInstrumento><instrumento><nome>X</nome><som>abc</som></instrumento></colecaoInstrumento>";
+    // A damaged instrument is left out; the run goes on and says what and where.
+    for (const char* arquivo : {"instruments.xml", "instrumentos.xml"}) {
+        std::ofstream(pasta / arquivo, std::ios::binary)
+            << "<colecaoInstrumento>\n<instrumento><nome>X</nome><numeroCordas>4</numeroCordas><numeroCasas>12"
+               "</numeroCasas><distancia>3</distancia><som>abc</som><afinacao><frequencia>1</frequencia><frequencia>2"
+               "</frequencia><frequencia>3</frequencia><frequencia>4</frequencia></afinacao></instrumento>"
+               "</colecaoInstrumento>";
+    }
     s = rodarCliEm(pasta.string(), {"--json", "instruments"});
-    EXPECT_EQ(s.status, 1);
+    EXPECT_EQ(s.status, 0);
     j = nlohmann::json::parse(s.saida);
-    EXPECT_EQ(j.at("error"), "XMLParseException");
+    EXPECT_EQ(j.at("instruments").size(), 2u);
+    EXPECT_NE(s.erros.find((pasta / "instruments.xml").string() + ", line 2: a value is not a whole number (som)"),
+              std::string::npos)
+        << s.erros;
+    s = rodarCliEm(pasta.string(), {"--language", "Portugu\xC3\xAAs (Brasil)", "instruments"});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_NE(s.erros.find(", linha 2: um valor n\xC3\xA3o \xC3\xA9 um n\xC3\xBAmero inteiro (som)"),
+              std::string::npos)
+        << s.erros;
 
     s = rodarCliEm(BRELVIO_APP_DIR, {"instruments", "extra"});
     EXPECT_EQ(s.status, 2);

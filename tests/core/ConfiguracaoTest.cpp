@@ -87,21 +87,36 @@ TEST(ConfiguracaoInterpretar, LeCadaConteudoComoOArquivoDiria) {
         {"comentario", "[geral]\r\n;driver=7\r\ndriver=1\r\nposicaoBraco=1\r\n", com(Configuracao{}, 1, 1)},
         {"secao sem fecho", "[geral\r\ndriver=6\r\nposicaoBraco=1\r\n", com(Configuracao{}, 6, 1)},
         {"sem fim de linha", "[geral]\r\ndriver=3\r\nposicaoBraco=1", com(Configuracao{}, 3, 1)},
-        // One bad number discards everything, the values before it too.
-        {"volume abc", "[geral]\r\ndriver=3\r\nposicaoBraco=1\r\nvolume=abc\r\n", Configuracao{}},
-        {"numero vazio", "[geral]\r\ndriver=\r\nposicaoBraco=1\r\n", Configuracao{}},
-        {"numero grande demais", "[geral]\r\ndriver=2147483648\r\nposicaoBraco=1\r\n", Configuracao{}},
+        // A bad number falls back to its own default; the other keys keep theirs.
+        {"volume abc", "[geral]\r\ndriver=3\r\nposicaoBraco=1\r\nvolume=abc\r\n", com(Configuracao{}, 3, 1)},
+        {"numero vazio", "[geral]\r\ndriver=\r\nposicaoBraco=1\r\n", com(Configuracao{}, 0, 1)},
+        {"numero grande demais", "[geral]\r\ndriver=2147483648\r\nposicaoBraco=1\r\n", com(Configuracao{}, 0, 1)},
         {"menor numero", "[geral]\r\ndriver=-2147483648\r\nposicaoBraco=1\r\n",
          com(Configuracao{}, INT32_MIN, 1)},
-        {"numero com resto", "[geral]\r\ndriver=3x\r\nposicaoBraco=1\r\n", Configuracao{}},
-        {"hexadecimal", "[geral]\r\ndriver=0x10\r\nposicaoBraco=1\r\n", Configuracao{}},
-        {"dois sinais", "[geral]\r\ndriver=+-3\r\nposicaoBraco=1\r\n", Configuracao{}},
+        {"numero com resto", "[geral]\r\ndriver=3x\r\nposicaoBraco=1\r\n", com(Configuracao{}, 0, 1)},
+        {"hexadecimal", "[geral]\r\ndriver=0x10\r\nposicaoBraco=1\r\n", com(Configuracao{}, 0, 1)},
+        {"dois sinais", "[geral]\r\ndriver=+-3\r\nposicaoBraco=1\r\n", com(Configuracao{}, 0, 1)},
+        {"posicaoBraco ilegivel volta a vista padrao", "[geral]\r\ndriver=4\r\nposicaoBraco=x\r\n",
+         com(Configuracao{}, 4, Configuracao::kPosicaoBracoPadrao)},
         {"oito bits fora do inteiro", "[geral]\r\nposicaoBraco=99999999999\r\n", Configuracao{}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         EXPECT_EQ(GerenciadorConfiguracao::interpretar(caso.conteudo), caso.esperado);
     }
+}
+
+// A hand-edited percentage in the volume costs the volume alone.
+TEST(ConfiguracaoInterpretar, ValorIlegivelNaoLevaOsOutros) {
+    const Configuracao c = GerenciadorConfiguracao::interpretar(
+        "[geral]\r\ndriver=1\r\nidioma=Portugu\xEAs (Brasil)\r\nposicaoBraco=3\r\nvolume=80%\r\n"
+        "instrumento=Viola caipira\r\nexibicaoEscalas=1\r\n");
+    EXPECT_EQ(c.volume, Configuracao{}.volume);
+    EXPECT_EQ(c.idioma, "Portugu\xEAs (Brasil)");
+    EXPECT_EQ(c.instrumento, "Viola caipira");
+    EXPECT_EQ(c.posicaoBraco, 3);
+    EXPECT_EQ(c.driver, 1);
+    EXPECT_EQ(c.exibicaoEscalas, 1);
 }
 
 TEST(ConfiguracaoInterpretar, TextosSaoGuardadosComoLidos) {
@@ -295,11 +310,18 @@ TEST_F(ConfiguracaoArquivoTest, SalvarDescartaOQueNaoEDasDezChaves) {
     EXPECT_NE(conteudo().find("posicaoBraco=-1\r\n"), std::string::npos);
 }
 
-TEST_F(ConfiguracaoArquivoTest, ValorRuimVoltaTudoAoPadraoComBracoDois) {
-    gravar("[geral]\r\ndriver=3\r\nidioma=Portugu\xEAs (Brasil)\r\nvolume=xyz\r\n");
-    const GerenciadorConfiguracao config(caminho, plataforma);
-    EXPECT_EQ(config.getValores(), Configuracao{});
-    EXPECT_EQ(config.getPosicaoBraco(), 2);
+// A bad value costs its own setting only, and the next save writes the others
+// back as they were.
+TEST_F(ConfiguracaoArquivoTest, ValorRuimVoltaSoEleAoPadrao) {
+    gravar("[geral]\r\ndriver=3\r\nidioma=Portugu\xEAs (Brasil)\r\nposicaoBraco=1\r\nvolume=xyz\r\n");
+    GerenciadorConfiguracao config(caminho, plataforma);
+    Configuracao esperado;
+    esperado.driver = 3;
+    esperado.idioma = "Portugu\xEAs (Brasil)";
+    esperado.posicaoBraco = 1;
+    EXPECT_EQ(config.getValores(), esperado);
+    ASSERT_TRUE(config.salvar());
+    EXPECT_EQ(GerenciadorConfiguracao::interpretar(plataforma.lerArquivo(caminho)), esperado);
 }
 
 TEST_F(ConfiguracaoArquivoTest, ArquivoIlegivelContaComoAusente) {

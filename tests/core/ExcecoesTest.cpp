@@ -38,9 +38,11 @@ TEST(Excecoes, XmlParseMostraSoAMensagem) {
     EXPECT_EQ(base.getTrace().size(), 2u);
 }
 
-TEST(Excecoes, RaizNaoEncontradaPoeOPrefixoFixo) {
-    const RaizNaoEncontradaException e("H7");
-    EXPECT_EQ(e.getMessage(), "N\xE3o foi encontrada raiz para o acorde: H7");
+// The message is the language's own sentence as the reader built it: nothing
+// in another language is put before it.
+TEST(Excecoes, RaizNaoEncontradaGuardaAMensagemComoVeio) {
+    const RaizNaoEncontradaException e("Could not find the root of the chord: H");
+    EXPECT_EQ(e.getMessage(), "Could not find the root of the chord: H");
     EXPECT_TRUE(e.getTrace().empty());
     EXPECT_EQ(e.toString(), e.getMessage());
 }

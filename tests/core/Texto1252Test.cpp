@@ -25,6 +25,14 @@ TEST(Texto1252, ConverteNosDoisSentidos) {
     }
 }
 
+// The major-seventh triangle has no Windows-1252 byte; every way of typing
+// it arrives as the "^" that chord charts type for it.
+TEST(Texto1252, TrianguloDaSetimaMaiorViraCircunflexo) {
+    for (const char* utf8 : {"C\xCE\x94" "7", "C\xE2\x88\x86" "7", "C\xE2\x96\xB3" "7"}) {
+        EXPECT_EQ(texto1252::deUtf8(utf8), std::string("C^7")) << utf8;
+    }
+}
+
 TEST(Texto1252, TodoByteVoltaIgual) {
     std::string todos;
     for (int b = 1; b < 256; ++b) todos += static_cast<char>(b);

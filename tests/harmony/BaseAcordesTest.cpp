@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Excecoes.h"
+#include "core/base/ProblemasLeitura.h"
 #include "harmony/AcordeComposto.h"
 #include "harmony/BaseAcordes.h"
 #include "harmony/BaseAcordesViolao.h"
@@ -76,10 +77,14 @@ TEST_F(BaseAcordesTest, LeCadaRegistroByteAByteEOrdenaPeloNome) {
     EXPECT_EQ(base.getAcordeComposto(6)->getPosicoes().size(), 1);
 }
 
-TEST_F(BaseAcordesTest, ArquivoVazioDaListaVazia) {
+TEST_F(BaseAcordesTest, ArquivoVazioDaListaVaziaEODiz) {
+    problemasLeitura::esquecer();
     base.carregarBase(kPasta + "vazia.dat");
     EXPECT_EQ(base.tamanho(), 0);
     EXPECT_EQ(base.getNomes().tamanho(), 0);
+    EXPECT_EQ(problemasLeitura::retirarNovos(),
+              (std::vector<ProblemaLeitura>{{kPasta + "vazia.dat", "",
+                                             GerenciadorIdiomas::getInstancia()->getTexto("exception", "motivoBaseVazia")}}));
 }
 
 TEST_F(BaseAcordesTest, ArquivoAusenteLevantaFileNotFoundComOTextoDoIdioma) {
@@ -122,33 +127,40 @@ TEST_F(BaseAcordesTest, ArquivoIlegivelMostraAMensagemEPedeOFim) {
     EXPECT_TRUE(plataforma.encerramentoPedido());
 }
 
-TEST_F(BaseAcordesTest, RegistroDefeituosoERejeitadoSemDeixarMeiaLista) {
+// Reading stops at a damaged record: the chords before it stay, and the user
+// is told the file, the record and why, in the loaded language.
+TEST_F(BaseAcordesTest, RegistroDefeituosoGuardaOQueVeioAntesENomeiaORegistro) {
     struct Caso {
         const char* arquivo;
+        int registro;
         const char* motivo;
     };
     const Caso casos[] = {
-        {"cortada.dat", "registro 2 (byte 11): cortado pelo fim do arquivo"},
-        {"cabecalho_cortado.dat", "registro 2 (byte 11): cortado pelo fim do arquivo"},
-        {"nome_longo.dat", "registro 2 (byte 11): nome com 31 caracteres (o m\xE1ximo \xE9 30)"},
-        {"nome_vazio.dat", "registro 1 (byte 0): nome vazio"},
-        {"controle_no_nome.dat", "registro 1 (byte 0): caractere de controle no nome"},
-        {"dedo_invalido.dat", "registro 2 (byte 11): corda 3: dedo 5 inexistente"},
-        {"casa_sem_dedo.dat", "registro 1 (byte 0): corda 3: casa 2 presa sem dedo"},
-        {"dedo_em_corda_solta.dat", "registro 1 (byte 0): corda 1: dedo em corda solta"},
-        {"casa_15.dat", "registro 1 (byte 0): corda 2: casa 15 fora do bra\xE7o"},
+        {"cortada.dat", 2, "motivoCortado"},
+        {"cabecalho_cortado.dat", 2, "motivoCortado"},
+        {"nome_longo.dat", 2, "motivoRegistro"},
+        {"nome_vazio.dat", 1, "motivoRegistro"},
+        {"controle_no_nome.dat", 1, "motivoRegistro"},
+        {"dedo_invalido.dat", 2, "motivoRegistro"},
+        {"casa_sem_dedo.dat", 1, "motivoRegistro"},
+        {"dedo_em_corda_solta.dat", 1, "motivoRegistro"},
+        {"casa_15.dat", 1, "motivoRegistro"},
     };
+    const auto* idiomas = GerenciadorIdiomas::getInstancia();
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        problemasLeitura::esquecer();
         const std::string caminho = kPasta + c.arquivo;
-        try {
-            base.carregarBase(caminho);
-            ADD_FAILURE() << c.arquivo << " was read";
-        } catch (const DataFormatException& e) {
-            EXPECT_EQ(e.getMessage(), "Base de acordes corrompida '" + caminho + "': " + c.motivo) << c.arquivo;
-        }
-        EXPECT_EQ(base.tamanho(), 0) << c.arquivo;
-        EXPECT_EQ(base.getNomes().tamanho(), 0) << c.arquivo;
+        ASSERT_NO_THROW(base.carregarBase(caminho));
+        // Every fixture's first record is a whole chord.
+        EXPECT_EQ(base.tamanho(), c.registro - 1);
+        EXPECT_EQ(base.getNomes().tamanho(), base.tamanho());
+        std::vector<ProblemaLeitura> esperados{
+            {caminho, "record " + std::to_string(c.registro), idiomas->getTexto("exception", c.motivo)}};
+        if (c.registro == 1) esperados.push_back({caminho, "", idiomas->getTexto("exception", "motivoBaseVazia")});
+        EXPECT_EQ(problemasLeitura::retirarNovos(), esperados);
     }
+    problemasLeitura::esquecer();
 }
 
 TEST_F(BaseAcordesTest, QualquerSequenciaDeBytesLeOuRejeitaSemQuebrar) {
@@ -175,9 +187,10 @@ TEST_F(BaseAcordesTest, QualquerSequenciaDeBytesLeOuRejeitaSemQuebrar) {
         std::ofstream(caminho, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
 
         BaseAcordesViolao qualquer;
-        try {
+        {
             qualquer.carregarBase(caminho);
-            ++lidas;
+            if (problemasLeitura::retirarNovos().empty()) ++lidas;
+            else ++rejeitadas;
             ASSERT_EQ(qualquer.tamanho(), qualquer.getNomes().tamanho());
             for (int i = 0; i < qualquer.tamanho(); ++i) {
                 const auto& lista = qualquer.getAcordeComposto(i)->getPosicoes();
@@ -190,11 +203,9 @@ TEST_F(BaseAcordesTest, QualquerSequenciaDeBytesLeOuRejeitaSemQuebrar) {
                     }
                 }
             }
-        } catch (const DataFormatException&) {
-            ++rejeitadas;
-            EXPECT_EQ(qualquer.tamanho(), 0);
         }
     }
+    problemasLeitura::esquecer();
     std::filesystem::remove_all(pasta);
     EXPECT_GT(lidas, 0);
     EXPECT_GT(rejeitadas, 0);

@@ -184,7 +184,7 @@ TEST_F(GerenciadorAcordesTest, SimboloIlegivelNaoMudaNada) {
     ASSERT_TRUE(gerenciador->setAcorde("Am"));
     gerenciador->proximaPosicao();
     const int posicao = gerenciador->getIndicePosicao();
-    for (const char* ruim : {"Cmaj", "H7", "", "C7 "}) {
+    for (const char* ruim : {"Cx", "H7", "", "C7 "}) {
         EXPECT_FALSE(gerenciador->setAcorde(ruim)) << ruim;
         EXPECT_EQ(gerenciador->getNomeAcordeAtual(), "Am");
         EXPECT_EQ(gerenciador->getIndicePosicao(), posicao);
@@ -334,7 +334,8 @@ TEST(GerenciadorAcordesSemBaseTest, ArquivoAusenteAvisaEEncerra) {
     GerenciadorAcordes gerenciador(::testing::TempDir() + "nao-existe.dat");
     ASSERT_EQ(idioma.plataforma().mensagens().size(), 1u);
     EXPECT_EQ(idioma.plataforma().mensagens()[0].texto,
-              idioma.idiomas().getTexto("exception", "baseAcordesNaoEncontrada"));
+              idioma.idiomas().getTexto("exception", "baseAcordesNaoEncontrada") + " " + ::testing::TempDir() +
+                  "nao-existe.dat");
     EXPECT_EQ(idioma.plataforma().mensagens()[0].titulo, "");
     EXPECT_TRUE(idioma.plataforma().encerramentoPedido());
     EXPECT_EQ(gerenciador.getNomesAcordes().tamanho(), 0);

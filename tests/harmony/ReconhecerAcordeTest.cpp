@@ -75,8 +75,7 @@ TEST_F(ReconhecerAcorde, SemRaizDaRaizNaoEncontrada) {
         esp().reconhecerAcorde({40, 45, 50}, -1);
         ADD_FAILURE() << "recognised without a root";
     } catch (const RaizNaoEncontradaException& e) {
-        EXPECT_EQ(e.getMessage(), std::string("N\xE3o foi encontrada raiz para o acorde: ") +
-                                      idioma.idiomas().getTexto("exception", "raizAcorde"));
+        EXPECT_EQ(e.getMessage(), idioma.idiomas().getTexto("exception", "raizAcorde"));
     }
     EXPECT_THROW(esp().reconhecerAcorde({}, -1), RaizNaoEncontradaException);
 }

@@ -72,24 +72,32 @@ TEST_P(TabelaCifra, CadaTokenAlcancaASuaLinha) {
         for (const auto& a : linha.acoes) {
             if (a.grau >= 0) esp.setGrau(esperado, a.grau, a.presente);
         }
-        for (const auto& t : tokens(linha)) EXPECT_EQ(esp.interpretarCifra("C(" + t), esperado) << t;
+        // A row taken only at the start is tried right after the root.
+        const std::string antes = linha.lugar == Especialista::Lugar::kInicio ? "C" : "C(";
+        for (const auto& t : tokens(linha)) EXPECT_EQ(esp.interpretarCifra(antes + t), esperado) << t;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Notacoes, TabelaCifra, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Brasileira" : "Internacional"; });
 
+// A name readable in one notation is readable in the other. A token sits in
+// two rows only when one of them is taken at the start alone (CM9 against
+// C7(M9)): otherwise the second row could never be reached.
 TEST(TabelaCifra, AsDuasNotacoesAceitamOsMesmosTokens) {
-    std::multiset<std::string> brasileira;
-    std::multiset<std::string> internacional;
-    for (const Linha& linha : Especialista::tabelaCifra(true)) {
-        for (const auto& t : tokens(linha)) brasileira.insert(t);
+    std::set<std::string> porNotacao[2];
+    for (const bool brasileira : {true, false}) {
+        std::set<std::string> emQualquerLugar;
+        for (const Linha& linha : Especialista::tabelaCifra(brasileira)) {
+            for (const auto& t : tokens(linha)) {
+                porNotacao[brasileira].insert(t);
+                if (linha.lugar == Especialista::Lugar::kQualquer) {
+                    EXPECT_TRUE(emQualquerLugar.insert(t).second) << t << " in two rows";
+                }
+            }
+        }
     }
-    for (const Linha& linha : Especialista::tabelaCifra(false)) {
-        for (const auto& t : tokens(linha)) internacional.insert(t);
-    }
-    EXPECT_EQ(brasileira, internacional);
-    EXPECT_EQ(brasileira.size(), std::set<std::string>(brasileira.begin(), brasileira.end()).size());
+    EXPECT_EQ(porNotacao[0], porNotacao[1]);
 }
 
 }  // namespace

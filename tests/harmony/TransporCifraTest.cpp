@@ -84,7 +84,7 @@ TEST_F(TransporCifra, PassosRepetidos) {
 }
 
 TEST_F(TransporCifra, ErrosDoInterpretadorPassamAdiante) {
-    EXPECT_THROW(esp().transporCifra("Cmaj", 1, 0), DataFormatException);
+    EXPECT_THROW(esp().transporCifra("Cx", 1, 0), DataFormatException);
     EXPECT_THROW(esp().transporCifra("H7", 1, 0), RaizNaoEncontradaException);
     EXPECT_THROW(esp().transporCifra("", 0, 0), RaizNaoEncontradaException);
 }

@@ -35,8 +35,8 @@ TEST_P(LinhaCifraTest, ClassificacaoEAcordesOferecidos) {
         {"Amazing grace", TipoLinha::Letra, {}},
         // "A" and "E" read as chords: a line of them is a chord line.
         {"A E", TipoLinha::Acordes, {"A", "E"}},
-        // A rejected candidate ends the examination: "Cmaj" is no chord symbol.
-        {"Cmaj G", TipoLinha::Letra, {}},
+        // A rejected candidate ends the examination: "Cx" is no chord symbol.
+        {"Cx G", TipoLinha::Letra, {}},
         {"", TipoLinha::Acordes, {}},
         {"-- 1 2 3 --", TipoLinha::Acordes, {"--", "1", "2", "3", "--"}},
         // A word past the first 500 characters does not make a lyric line.

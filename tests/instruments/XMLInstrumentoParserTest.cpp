@@ -40,18 +40,6 @@ public:
     int tentativas = 0;
 };
 
-// Files held in memory, for feeding the reader many documents quickly.
-class PlataformaMemoria : public PlataformaHeadless {
-public:
-    PlataformaMemoria() : PlataformaHeadless("/memoria/") {}
-    bool existeArquivo(const std::string& caminho) const override { return arquivos.count(caminho) != 0; }
-    std::string lerArquivo(const std::string& caminho) const override { return arquivos.at(caminho); }
-    void escreverArquivo(const std::string& caminho, const std::string& conteudo) override {
-        arquivos[caminho] = conteudo;
-    }
-    std::map<std::string, std::string> arquivos;
-};
-
 class XMLInstrumentoParserTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -161,44 +149,92 @@ TEST_F(XMLInstrumentoParserTest, DescricaoVaziaGravadaVoltaVazia) {
     EXPECT_EQ(parser.getInstrumento(caminho, 1)->getDescricao(), "");
 }
 
-TEST_F(XMLInstrumentoParserTest, ArquivoEscritoAMaoLidoComTolerancia) {
-    const std::string caminho = fixture("desordenado.xml");
-    // The third instrument's name is an empty tag: it has no entry in the names.
-    EXPECT_EQ(parser.getNomesInstrumentos(caminho), (std::vector<std::string>{"Viola caipira", "Tres"}));
+// Everything in this hand-edited file is unusable (an unknown child, three
+// strings, an empty name, stray text): nothing is read, nothing is lost.
+TEST_F(XMLInstrumentoParserTest, ArquivoEscritoAMaoGuardaOQueNaoUsa) {
+    const std::string caminho = copia("desordenado.xml");
+    const std::string antes = lerArquivo(caminho);
+    EXPECT_TRUE(parser.getNomesInstrumentos(caminho).empty());
+    const auto leitura = XMLInstrumentoParser::interpretar(antes, caminho);
+    ASSERT_EQ(leitura.problemas.size(), 4u);
+    EXPECT_EQ(leitura.problemas[0].local, "line 4");  // "solto"
+    EXPECT_EQ(leitura.problemas[1].local, "line 8");  // <extra>
+    EXPECT_EQ(leitura.problemas[1].motivo, texto("motivoDesconhecido") + " (<extra>)");
+    EXPECT_EQ(leitura.problemas[2].motivo, texto("motivoFaixa") + " (numeroCordas)");
+    EXPECT_EQ(leitura.problemas[3].motivo, texto("motivoSemNome") + " (nome)");
 
-    const auto viola = parser.getInstrumento(caminho, 0);
-    EXPECT_EQ(viola->getName(), "Viola caipira");
-    EXPECT_EQ(viola->getDescricao(), "cinco & dez <pares>");
-    EXPECT_EQ(viola->getNumeroCordas(), 5);
-    EXPECT_EQ(viola->getNumeroCasas(), 10);
-    EXPECT_EQ(viola->getDistancia(), 4);
-    EXPECT_EQ(viola->getSom(), -1);
-    EXPECT_EQ(viola->getAfinacao(), (std::vector<int32_t>{47, 52, 56, 59, 64}));
-
-    // Three strings: the tuning is not entered. Missing elements keep the
-    // previous instrument's values.
-    const auto tres = parser.getInstrumento(caminho, 1);
-    EXPECT_EQ(tres->getName(), "Tres");
-    EXPECT_EQ(tres->getDescricao(), "cinco & dez <pares>");
-    EXPECT_EQ(tres->getNumeroCordas(), 3);
-    EXPECT_EQ(tres->getNumeroCasas(), 10);
-    EXPECT_TRUE(tres->getAfinacao().empty());
-
-    const auto terceiro = parser.getInstrumento(caminho, 2);
-    EXPECT_EQ(terceiro->getName(), "Tres");
-    EXPECT_EQ(terceiro->getAfinacao(), (std::vector<int32_t>{62, 67, 71, 74}));
+    const InstrumentoCordas c = cavaquinho();
+    parser.addInstrumento(caminho, &c);
+    EXPECT_EQ(parser.getNomesInstrumentos(caminho), std::vector<std::string>{"Cavaquinho"});
+    const std::string depois = lerArquivo(caminho);
+    // The comment before the root is the only thing left for the copy alone.
+    for (const auto& bruto : leitura.preservados) EXPECT_NE(depois.find(bruto), std::string::npos) << bruto;
+    EXPECT_EQ(leitura.preservados.size(), 4u);
 }
 
-// The names undercount here (one instrument has no name); a rewrite must still
-// keep every instrument the file holds.
-TEST_F(XMLInstrumentoParserTest, ReescritaNaoPerdeInstrumentoSemNome) {
-    const std::string caminho = copia("desordenado.xml");
-    parser.delInstrumento(caminho, 1);
-    const auto primeiro = parser.getInstrumento(caminho, 0);
-    const auto segundo = parser.getInstrumento(caminho, 1);
-    EXPECT_EQ(primeiro->getName(), "Viola caipira");
-    EXPECT_EQ(segundo->getAfinacao(), (std::vector<int32_t>{62, 67, 71, 74}));
-    EXPECT_THROW(parser.getInstrumento(caminho, 2), OutOfBoundsException);
+// The user's case: one instrument of three lost its name. It is neither
+// dropped nor given its neighbour's name, and every change keeps it.
+TEST_F(XMLInstrumentoParserTest, InstrumentoSemNomeVoltaIgualAposCadaAlteracao) {
+    const std::string caminho = copia("um_sem_nome.xml");
+    const std::string original = lerArquivo(caminho);
+    const size_t inicio = original.find("\t<instrumento>\r\n\t\t<descricao>sem nome") + 1;
+    const std::string semNome = original.substr(inicio, original.find("</instrumento>", inicio) + 14 - inicio);
+
+    EXPECT_EQ(parser.getNomesInstrumentos(caminho), (std::vector<std::string>{"Viola caipira", "Ukulele"}));
+    EXPECT_EQ(parser.getInstrumento(caminho, 1)->getName(), "Ukulele");
+    const InstrumentoCordas c = cavaquinho();
+    const std::function<void()> alteracoes[] = {
+        [&] { parser.addInstrumento(caminho, &c); },
+        [&] { parser.editInstrumento(caminho, 0, &c); },
+        [&] { parser.delInstrumento(caminho, 1); },
+    };
+    for (const auto& alterar : alteracoes) {
+        alterar();
+        EXPECT_NE(lerArquivo(caminho).find(semNome), std::string::npos);
+    }
+    EXPECT_EQ(parser.getNomesInstrumentos(caminho), (std::vector<std::string>{"Cavaquinho", "Cavaquinho"}));
+}
+
+// Before the first change to a file that did not read cleanly, the file as
+// it was is kept beside it, once, and the user is told where.
+TEST_F(XMLInstrumentoParserTest, CopiaDoArquivoDanificadoAntesDaPrimeiraGravacao) {
+    struct Case {
+        const char* nome;
+        std::string conteudo;
+    };
+    const Case casos[] = {
+        {"truncado", lerArquivo(fixture("truncado.xml"))},
+        {"vazio", ""},
+        {"lixo", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16)},
+        {"sem nome", lerArquivo(fixture("um_sem_nome.xml"))},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string caminho = (pasta / caso.nome).string() + ".xml";
+        escrever(caminho, caso.conteudo);
+        const size_t mensagens = idioma.plataforma().mensagens().size();
+        const InstrumentoCordas c = cavaquinho();
+        parser.addInstrumento(caminho, &c);
+        parser.addInstrumento(caminho, &c);
+
+        std::vector<std::string> copias;
+        for (const auto& f : fs::directory_iterator(pasta)) {
+            const std::string nome = f.path().filename().string();
+            if (nome.rfind(std::string(caso.nome) + ".xml.damaged-", 0) == 0) copias.push_back(f.path().string());
+        }
+        ASSERT_EQ(copias.size(), 1u);
+        EXPECT_EQ(lerArquivo(copias[0]), caso.conteudo);
+        ASSERT_EQ(idioma.plataforma().mensagens().size(), mensagens + 1);
+        EXPECT_NE(idioma.plataforma().mensagens().back().texto.find(copias[0]), std::string::npos);
+        EXPECT_EQ(parser.getNomesInstrumentos(caminho).back(), "Cavaquinho");
+    }
+    // A file that reads cleanly gets no copy.
+    const std::string limpo = copia("dois.xml");
+    const InstrumentoCordas c = cavaquinho();
+    parser.addInstrumento(limpo, &c);
+    for (const auto& f : fs::directory_iterator(pasta)) {
+        EXPECT_EQ(f.path().filename().string().find("dois.xml.damaged"), std::string::npos);
+    }
 }
 
 TEST_F(XMLInstrumentoParserTest, SemArquivoNadaECriado) {
@@ -210,11 +246,11 @@ TEST_F(XMLInstrumentoParserTest, SemArquivoNadaECriado) {
         const char* metodo;
     };
     const Case casos[] = {
-        {"nomes", [&] { parser.getNomesInstrumentos(caminho); }, "getNomesInstrumentos"},
-        {"ler", [&] { parser.getInstrumento(caminho, 0); }, "getInstrumento"},
-        {"acrescentar", [&] { parser.addInstrumento(caminho, &c); }, "getNomesInstrumentos"},
-        {"editar", [&] { parser.editInstrumento(caminho, 0, &c); }, "getNomesInstrumentos"},
-        {"apagar", [&] { parser.delInstrumento(caminho, 0); }, "getNomesInstrumentos"},
+        {"nomes", [&] { parser.getNomesInstrumentos(caminho); }, "ler"},
+        {"ler", [&] { parser.getInstrumento(caminho, 0); }, "ler"},
+        {"acrescentar", [&] { parser.addInstrumento(caminho, &c); }, "ler"},
+        {"editar", [&] { parser.editInstrumento(caminho, 0, &c); }, "ler"},
+        {"apagar", [&] { parser.delInstrumento(caminho, 0); }, "ler"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.operacao);
@@ -232,52 +268,88 @@ TEST_F(XMLInstrumentoParserTest, SemArquivoNadaECriado) {
     }
 }
 
-TEST_F(XMLInstrumentoParserTest, NumeroInvalidoEErroDeLeitura) {
+// One element in the middle of two good ones: what is read, and what the
+// user is told about the one that is not.
+TEST_F(XMLInstrumentoParserTest, ElementoDanificadoFicaDeForaComLinhaEMotivo) {
+    const std::string bom =
+        "<instrumento><nome>Bom</nome><numeroCordas>4</numeroCordas><numeroCasas>12</numeroCasas>"
+        "<distancia>3</distancia><som>24</som><afinacao><frequencia>62</frequencia><frequencia>67</frequencia>"
+        "<frequencia>71</frequencia><frequencia>76</frequencia></afinacao></instrumento>\n";
+    auto trocar = [&bom](const std::string& de, const std::string& para) {
+        std::string e = bom;
+        e.replace(e.find(de), de.size(), para);
+        return e;
+    };
     struct Case {
-        const char* documento;
-        const char* elemento;
+        std::string elemento;
+        const char* motivo;
+        const char* detalhe;
     };
     const Case casos[] = {
-        {"<colecaoInstrumento><instrumento><som>abc</som></instrumento></colecaoInstrumento>", "som"},
-        {"<instrumento><numeroCordas>5 6</numeroCordas></instrumento>", "numeroCordas"},
-        {"<instrumento><numeroCasas>12x</numeroCasas></instrumento>", "numeroCasas"},
-        {"<instrumento><distancia>2147483648</distancia></instrumento>", "distancia"},
-        {"<instrumento><numeroCordas>4</numeroCordas><afinacao><frequencia>--1</frequencia></afinacao>"
-         "</instrumento>", "frequencia"},
-        {"<instrumento><som>+</som></instrumento>", "som"},
-        // An error in a later instrument spoils the read of the first too: the
-        // scan always runs to the end.
-        {"<instrumento><som>1</som></instrumento><instrumento><som>1.5</som></instrumento>", "som"},
+        {trocar("<som>24</som>", "<som>abc</som>"), "motivoNumero", "som"},
+        {trocar("<numeroCordas>4</numeroCordas>", "<numeroCordas>5 6</numeroCordas>"), "motivoNumero", "numeroCordas"},
+        {trocar("<numeroCasas>12</numeroCasas>", "<numeroCasas>2000000000</numeroCasas>"), "motivoFaixa", "numeroCasas"},
+        {trocar("<numeroCasas>12</numeroCasas>", "<numeroCasas>0</numeroCasas>"), "motivoFaixa", "numeroCasas"},
+        {trocar("<numeroCasas>12</numeroCasas>", "<numeroCasas>25</numeroCasas>"), "motivoFaixa", "numeroCasas"},
+        {trocar("<distancia>3</distancia>", "<distancia>2147483648</distancia>"), "motivoNumero", "distancia"},
+        {trocar("<distancia>3</distancia>", "<distancia>7</distancia>"), "motivoFaixa", "distancia"},
+        {trocar("<som>24</som>", "<som>128</som>"), "motivoFaixa", "som"},
+        {trocar("<frequencia>62</frequencia>", "<frequencia>-2147483648</frequencia>"), "motivoFaixa", "frequencia"},
+        {trocar("<frequencia>62</frequencia>", "<frequencia>--1</frequencia>"), "motivoNumero", "frequencia"},
+        {trocar("<frequencia>62</frequencia>", ""), "motivoAfinacao", "afinacao"},
+        {trocar("<numeroCordas>4</numeroCordas>", "<numeroCordas>3</numeroCordas>"), "motivoFaixa", "numeroCordas"},
+        {trocar("<numeroCordas>4</numeroCordas>", ""), "motivoFalta", "numeroCordas"},
+        {trocar("<nome>Bom</nome>", ""), "motivoSemNome", "nome"},
+        {trocar("<nome>Bom</nome>", "<nome/>"), "motivoSemNome", "nome"},
+        {trocar("<nome>Bom</nome>", "<nome>Bom</nome><nome>Outro</nome>"), "motivoRepetido", "<nome>"},
+        {trocar("<nome>Bom</nome>", "<nmoe>Bom</nmoe>"), "motivoDesconhecido", "<nmoe>"},
+        {trocar("<instrumento>", "<instrumeto>"), "motivoDesconhecido", "<instrumeto>"},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.documento);
-        const std::string caminho = (pasta / "invalido.xml").string();
-        escrever(caminho, c.documento);
-        try {
-            parser.getInstrumento(caminho, 0);
-            ADD_FAILURE() << "no error";
-        } catch (const XMLParseException& e) {
-            EXPECT_EQ(e.getMessage(), texto("parseError") + c.elemento + ")");
-            EXPECT_EQ(e.detail, c.elemento);
-            EXPECT_EQ(e.toString(), e.getMessage());
-        }
+        SCOPED_TRACE(c.elemento);
+        const std::string documento = "<colecaoInstrumento>\n" + bom + c.elemento + bom + "</colecaoInstrumento>\n";
+        const auto leitura = XMLInstrumentoParser::interpretar(documento, "/i.xml");
+        EXPECT_EQ(leitura.instrumentos.size(), 2u);
+        ASSERT_EQ(leitura.problemas.size(), 1u);
+        EXPECT_EQ(leitura.problemas[0].caminho, "/i.xml");
+        EXPECT_EQ(leitura.problemas[0].local, "line 3");
+        EXPECT_EQ(leitura.problemas[0].motivo, texto(c.motivo) + " (" + c.detalhe + ")");
+        ASSERT_EQ(leitura.preservados.size(), 1u);
+        EXPECT_EQ(leitura.preservados[0] + "\n", c.elemento);
     }
-    EXPECT_THROW(parser.getInstrumento(fixture("som_invalido.xml"), 0), XMLParseException);
-    // The names alone do not read the numbers.
-    EXPECT_EQ(parser.getNomesInstrumentos(fixture("som_invalido.xml")), std::vector<std::string>{"X"});
 }
 
-TEST_F(XMLInstrumentoParserTest, NumerosComSinalEExtremos) {
-    const std::string caminho = (pasta / "extremos.xml").string();
-    escrever(caminho,
-             "<instrumento><numeroCordas>+4</numeroCordas><numeroCasas>-2147483648</numeroCasas>"
-             "<distancia>2147483647</distancia><som>0</som><afinacao><frequencia>-1</frequencia>"
-             "<frequencia>007</frequencia></afinacao></instrumento>");
-    const auto i = parser.getInstrumento(caminho, 0);
-    EXPECT_EQ(i->getNumeroCordas(), 4);
-    EXPECT_EQ(i->getNumeroCasas(), INT32_MIN);
-    EXPECT_EQ(i->getDistancia(), INT32_MAX);
-    EXPECT_EQ(i->getAfinacao(), (std::vector<int32_t>{-1, 7}));
+// A name in a CDATA section is still a name; extremes of every range are read.
+TEST_F(XMLInstrumentoParserTest, LimitesDasFaixasECData) {
+    const auto leitura = XMLInstrumentoParser::interpretar(
+        "<colecaoInstrumento><instrumento><nome><![CDATA[Bandolim & cia]]></nome><numeroCordas>+6</numeroCordas>"
+        "<numeroCasas>24</numeroCasas><distancia>6</distancia><som>127</som><afinacao><frequencia>0</frequencia>"
+        "<frequencia>127</frequencia><frequencia>007</frequencia><frequencia>1</frequencia><frequencia>2</frequencia>"
+        "<frequencia>3</frequencia></afinacao></instrumento><instrumento><nome>M\xEDnimo</nome>"
+        "<numeroCordas>4</numeroCordas><numeroCasas>1</numeroCasas><distancia>1</distancia><som>0</som><afinacao>"
+        "<frequencia>1</frequencia><frequencia>2</frequencia><frequencia>3</frequencia><frequencia>4</frequencia>"
+        "</afinacao></instrumento></colecaoInstrumento>",
+        "/x.xml");
+    EXPECT_TRUE(leitura.limpa());
+    ASSERT_EQ(leitura.instrumentos.size(), 2u);
+    EXPECT_TRUE(leitura.instrumentos[0]->equals(
+        InstrumentoCordas("Bandolim & cia", "", 6, 24, 6, 127, {0, 127, 7, 1, 2, 3}, false)));
+    EXPECT_TRUE(leitura.instrumentos[1]->equals(InstrumentoCordas("M\xEDnimo", "", 4, 1, 1, 0, {1, 2, 3, 4}, false)));
+}
+
+// A file cut off in the middle of an element: the instruments before it are
+// read, the rest is kept, and the place and the cause are named.
+TEST_F(XMLInstrumentoParserTest, ArquivoCortadoLeOQueVeioAntes) {
+    const std::string caminho = fixture("truncado.xml");
+    EXPECT_EQ(parser.getNomesInstrumentos(caminho), std::vector<std::string>{"Viola caipira"});
+    const auto leitura = XMLInstrumentoParser::interpretar(lerArquivo(caminho), caminho);
+    ASSERT_EQ(leitura.problemas.size(), 1u);
+    EXPECT_EQ(leitura.problemas[0].local, "line 17");
+    EXPECT_EQ(leitura.problemas[0].motivo, texto("motivoAberto") + " (<instrumento>)");
+    EXPECT_TRUE(leitura.preservados.empty());
+    const std::string arquivo = lerArquivo(caminho);
+    const size_t inicio = arquivo.rfind("<instrumento>");
+    EXPECT_EQ(leitura.resto, arquivo.substr(inicio, arquivo.find_last_not_of("\r\n") + 1 - inicio));
 }
 
 TEST_F(XMLInstrumentoParserTest, IndicesInvalidosENulos) {
@@ -352,10 +424,28 @@ TEST_F(XMLInstrumentoParserTest, PastaSomenteLeituraDeixaOArquivoAntigoInteiro) 
     EXPECT_EQ(lerArquivo(caminho), antes);
 }
 
-TEST_F(XMLInstrumentoParserTest, LeitorAceitaQualquerByte) {
-    PlataformaMemoria memoria;
-    XMLInstrumentoParser leitor(&memoria);
-    const std::string base = lerArquivo(fixture("dois.xml"));
+// The damaged fixtures (colecao_aninhada.xml is a fuzzer's find: a second
+// collection opened inside the first): a rewrite keeps every usable
+// instrument and is stable, so a damaged part never grows or moves.
+TEST_F(XMLInstrumentoParserTest, ReescritaDosArquivosDanificadosEEstavel) {
+    for (const char* nome : {"desordenado.xml", "um_sem_nome.xml", "truncado.xml", "colecao_aninhada.xml"}) {
+        SCOPED_TRACE(nome);
+        const auto lida = XMLInstrumentoParser::interpretar(lerArquivo(fixture(nome)), nome);
+        EXPECT_FALSE(lida.limpa());
+        const std::string reescrito =
+            XMLInstrumentoParser::gerarDocumento(lida.instrumentos, lida.preservados, lida.resto);
+        const auto relida = XMLInstrumentoParser::interpretar(reescrito, nome);
+        EXPECT_TRUE(relida.escritaPeloPrograma) << reescrito;
+        EXPECT_EQ(relida.preservados, lida.preservados);
+        EXPECT_EQ(relida.resto, lida.resto);
+        ASSERT_EQ(relida.instrumentos.size(), lida.instrumentos.size());
+    }
+}
+
+// Whatever the bytes, reading never fails, and a rewrite keeps every usable
+// instrument and every element kept as it stood.
+TEST_F(XMLInstrumentoParserTest, ReescritaDeQualquerArquivoNaoPerdeElemento) {
+    const std::string base = lerArquivo(fixture("um_sem_nome.xml"));
     std::mt19937 gerador(2024);
     for (int rodada = 0; rodada < 1500; ++rodada) {
         std::string documento = base;
@@ -367,12 +457,19 @@ TEST_F(XMLInstrumentoParserTest, LeitorAceitaQualquerByte) {
         } else {  // a few bytes changed
             for (int k = 0; k < 4; ++k) documento[gerador() % documento.size()] = static_cast<char>(gerador() & 0xFF);
         }
-        memoria.arquivos["/x.xml"] = documento;
-        try {
-            const auto nomes = leitor.getNomesInstrumentos("/x.xml");
-            for (int32_t i = 0; i < 3; ++i) leitor.getInstrumento("/x.xml", i);
-        } catch (const XMLParseException&) {
-        } catch (const OutOfBoundsException&) {
+        SCOPED_TRACE(rodada);
+        const auto lida = XMLInstrumentoParser::interpretar(documento, "/x.xml");
+        const std::string reescrito =
+            XMLInstrumentoParser::gerarDocumento(lida.instrumentos, lida.preservados, lida.resto);
+        for (const auto& bruto : lida.preservados) ASSERT_NE(reescrito.find(bruto), std::string::npos);
+        ASSERT_NE(reescrito.find(lida.resto), std::string::npos);
+        const auto relida = XMLInstrumentoParser::interpretar(reescrito, "/x.xml");
+        // The rewrite is stable: a second one would write the same bytes.
+        ASSERT_TRUE(relida.escritaPeloPrograma) << reescrito;
+        ASSERT_GE(relida.instrumentos.size(), lida.instrumentos.size());
+        for (size_t i = 0; i < lida.instrumentos.size(); ++i) {
+            ASSERT_TRUE(relida.instrumentos[i]->equals(*lida.instrumentos[i]));
+            ASSERT_EQ(relida.instrumentos[i]->getDescricao(), lida.instrumentos[i]->getDescricao());
         }
     }
 }
@@ -381,7 +478,9 @@ TEST(XMLInstrumentoParserIdiomasTest, ChavesDeErroExistemNosDoisIdiomas) {
     for (const char* idiomaNome : {"English", kPortugues}) {
         IdiomaDeTeste outro(idiomaNome);
         ASSERT_TRUE(outro.carregado());
-        for (const char* chave : {"baseInstrumentosNaoEncontrada", "parseError", "indiceInvalido"}) {
+        for (const char* chave : {"baseInstrumentosNaoEncontrada", "indiceInvalido", "linhaArquivo", "motivoNumero",
+                                  "motivoFaixa", "motivoFalta", "motivoRepetido", "motivoDesconhecido", "motivoAberto",
+                                  "motivoAfinacao", "motivoNaoInstrumentos", "motivoSemNome", "copiaDanificado"}) {
             EXPECT_FALSE(outro.idiomas().getTexto("exception", chave).empty()) << idiomaNome << " " << chave;
         }
     }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/base/Excecoes.h"
+#include "core/base/ProblemasLeitura.h"
 #include "support/IdiomaDeTeste.h"
 
 namespace {
@@ -84,21 +85,42 @@ TEST_F(BaseEscalasTest, IndiceDoNome) {
     }
 }
 
-TEST_F(BaseEscalasTest, OffsetQueNaoEInteiro) {
-    for (const char* arquivo : {"offset-invalido.xml", "offset-grande.xml"}) {
-        SCOPED_TRACE(arquivo);
-        BaseEscalas b = base(arquivo);
-        EXPECT_NO_THROW(b.getNomesEscalas());
-        try {
-            b.getEscala(0);
-            FAIL() << "no error";
-        } catch (const XMLParseException& e) {
-            EXPECT_EQ(e.getMessage(), texto("parseError") + "frequencia)");
-            EXPECT_EQ(e.detail, "frequencia");
-            EXPECT_EQ(e.getTrace(), (std::vector<std::string>{"BaseEscalas::getEscala"}));
-        }
+// A damaged scale is left out whole: the names of the others still select
+// their own scales, and the problem names the file, the line and the scale.
+TEST_F(BaseEscalasTest, EscalaDanificadaFicaDeForaSemDeslocarAsOutras) {
+    const std::string maior = "<escala><nome>Maior</nome><frequencia>0</frequencia><frequencia>4</frequencia></escala>\n";
+    const std::string menor =
+        "<escala><nome>Menor natural</nome><frequencia>0</frequencia><frequencia>3</frequencia></escala>\n";
+    struct Caso {
+        std::string danificada;
+        std::string local;
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {"<escala><frequencia>0</frequencia><frequencia>2</frequencia></escala>\n", "line 3",
+         texto("motivoSemNome") + " (nome)"},
+        {"<escala><nome>Quebrada</nome><frequencia>3x</frequencia></escala>\n", "line 3 (\"Quebrada\")",
+         texto("motivoNumero") + " (frequencia)"},
+        {"<escala><nome>Grande</nome><frequencia>4294967296</frequencia></escala>\n", "line 3 (\"Grande\")",
+         texto("motivoNumero") + " (frequencia)"},
+        {"<escala><nome>Longe</nome><frequencia>128</frequencia></escala>\n", "line 3 (\"Longe\")",
+         texto("motivoFaixa") + " (frequencia)"},
+        {"<escala><nome>A</nome><nome>B</nome><frequencia>1</frequencia></escala>\n", "line 3 (\"B\")",
+         texto("motivoRepetido") + " (<nome>)"},
+    };
+    const std::string caminho = ::testing::TempDir() + "escalas-danificadas.xml";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.danificada);
+        problemasLeitura::esquecer();
+        idioma.plataforma().escreverArquivo(caminho, "<colecaoEscala>\n" + maior + c.danificada + menor + "</colecaoEscala>\n");
+        BaseEscalas b(caminho, idioma.plataforma());
+        EXPECT_EQ(b.getNomesEscalas(), (std::vector<std::string>{"Maior", "Menor natural"}));
+        const auto escolhida = b.getEscala(b.getIndiceEscala("Menor natural"));
+        ASSERT_NE(escolhida, nullptr);
+        EXPECT_EQ(escolhida->getFrequencia(), (std::vector<int32_t>{0, 3}));
+        EXPECT_EQ(problemasLeitura::retirarNovos(), (std::vector<ProblemaLeitura>{{caminho, c.local, c.motivo}}));
     }
-    EXPECT_EQ(base("offset-invalido.xml").getNumeroEscalas(), 2);
+    problemasLeitura::esquecer();
 }
 
 TEST_F(BaseEscalasTest, ArquivoAusente) {
@@ -134,7 +156,7 @@ TEST_F(BaseEscalasTest, ArquivosEstragadosNaoDerrubam) {
     };
     const Caso casos[] = {
         {"vazia.xml", {}},
-        {"truncada.xml", {"Inteira", "Cortada"}},
+        {"truncada.xml", {"Inteira"}},
         {"lixo.xml", {}},
     };
     for (const auto& c : casos) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Excecoes.h"
+#include "core/base/ProblemasLeitura.h"
 #include "fakes/JanelaPrincipalFalsa.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "scales/BaseEscalas.h"
@@ -291,11 +292,18 @@ TEST_F(GerenciadorEscalasTest, IndiceForaDasPosicoesNaoMudaAAtual) {
     }
 }
 
-TEST_F(GerenciadorEscalasTest, ErrosDoArquivoPassamAdiante) {
-    usarArquivo("<colecaoEscala><escala><nome>Broken</nome><frequencia>x</frequencia></escala></colecaoEscala>");
-    gerenciador.selecionarEscala("Broken");
-    EXPECT_THROW(gerenciador.getEscalaExibicaoAtual(), XMLParseException);
-    EXPECT_EQ(gerenciador.getNumeroPosicoes(), 0);
+// A damaged scale is not offered: asking for it by name finds nothing, and
+// the scale after it is still the one its name says.
+TEST_F(GerenciadorEscalasTest, EscalaDanificadaNaoEOferecida) {
+    usarArquivo("<colecaoEscala><escala><nome>Broken</nome><frequencia>x</frequencia></escala>"
+                "<escala><nome>Fifths</nome><frequencia>0</frequencia><frequencia>7</frequencia></escala>"
+                "</colecaoEscala>");
+    EXPECT_THROW(gerenciador.selecionarEscala("Broken"), OutOfBoundsException);
+    escolher("Fifths", "C");
+    ASSERT_NE(gerenciador.getEscala(), nullptr);
+    EXPECT_EQ(gerenciador.getEscala()->getFrequencia(), (std::vector<int32_t>{0, 7}));
+    EXPECT_GT(gerenciador.getNumeroPosicoes(), 0);
+    problemasLeitura::esquecer();
 }
 
 TEST_F(GerenciadorEscalasTest, InstanciaUnicaUsaOLeitorInstalado) {

@@ -10,20 +10,28 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "AmbienteInstrumentos.h"
 #include "Vistas.h"
+#include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
+#include "core/base/ProblemasLeitura.h"
+#include "scales/BaseEscalas.h"
+#include "support/Arquivos.h"
 #include "ui/AplicacaoBrelvio.h"
 #include "ui/Inicializacao.h"
 #include "ui/TformEntrada.h"
+#include "ui/TformPrincipal.h"
 
 namespace {
 
@@ -325,6 +333,79 @@ TEST_F(InicializacaoTest, ErroDeUmEventoNaoChegaAoTratadorEOProgramaSegue) {
     EXPECT_TRUE(seguiu);
     EXPECT_EQ(relatados, (std::vector<std::string>{"std::logic_error"}));
     EXPECT_TRUE(plataforma.mensagens().empty());
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A damaged instrument file, scale file and chord database do not stop the
+// start: the main window opens with what could be read, after one message in
+// the user's language naming each file, the place and the cause.
+TEST(InicializacaoComArquivosDanificados, JanelaAbreComOQueFoiLidoDepoisDeUmaMensagem) {
+    struct Caso {
+        const char* idioma;
+        const char* escalas;
+        const char* acordes;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"English", "scales-en.xml", "chords.dat", "line "},
+        {kPortugues, "escalas-pt.xml", "acordes.dat", "linha "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        AmbienteInstrumentos ambiente(c.idioma);
+        ASSERT_TRUE(ambiente.carregado());
+        const fs::path pasta = fs::path(ambiente.arquivoInstrumentos()).parent_path();
+        std::ofstream(pasta / "brelvio.ini", std::ios::binary) << "[geral]\r\nidioma=" << c.idioma << "\r\n";
+        std::string instrumentos = kArquivoDoisInstrumentos;
+        instrumentos.replace(instrumentos.find("<numeroCasas>12<"), 16, "<numeroCasas>doze<");
+        std::ofstream(ambiente.arquivoInstrumentos(), std::ios::binary) << instrumentos;
+        std::ofstream(pasta / c.escalas, std::ios::binary)
+            << "<colecaoEscala>\r\n<escala><frequencia>0</frequencia></escala>\r\n"
+               "<escala><nome>Maior</nome><frequencia>0</frequencia><frequencia>4</frequencia></escala>\r\n"
+               "</colecaoEscala>\r\n";
+        const std::string acordes = lerArquivo((pasta / c.acordes).string());
+        std::ofstream(pasta / c.acordes, std::ios::binary | std::ios::trunc) << acordes.substr(0, 200);
+
+        problemasLeitura::esquecer();
+        ambiente.reiniciar();
+        BaseEscalas::substituirInstancia(BaseEscalas::doIdiomaAtual(ambiente.plataforma()));
+        std::vector<std::string> nomes;
+        Inicializacao programa(ambiente.plataforma(), {[&]() -> std::unique_ptr<QWidget> {
+                                   auto w = std::make_unique<TformPrincipal>();
+                                   nomes = Fachada::getInstancia()->getNomesInstrumentos();
+                                   QWidget* p = w.get();
+                                   QTimer::singleShot(0, p, [p] { p->close(); });
+                                   return w;
+                               }});
+        EXPECT_EQ(programa.executar(), 0);
+        EXPECT_EQ(nomes.back(), "Banjo");
+        EXPECT_EQ(nomes.size(), 3u);
+
+        const auto& mensagens = ambiente.plataforma().mensagens();
+        ASSERT_FALSE(mensagens.empty());
+        const std::string& texto = mensagens[0].texto;
+        EXPECT_EQ(texto.rfind(ambiente.texto("exception", "dadosDanificados"), 0), 0u) << texto;
+        EXPECT_NE(texto.find(ambiente.arquivoInstrumentos() + ", " + c.linha + "6: " +
+                             ambiente.texto("exception", "motivoNumero") + " (numeroCasas)"),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find((pasta / c.escalas).string() + ", " + c.linha + "2: " +
+                             ambiente.texto("exception", "motivoSemNome")),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find((pasta / c.acordes).string() + ", " + ambiente.texto("exception", "registroArquivo")),
+                  std::string::npos)
+            << texto;
+        // Only the question of closing follows: the message came once.
+        EXPECT_EQ(mensagens.size(), 2u);
+        problemasLeitura::esquecer();
+        BaseEscalas::substituirInstancia(nullptr);
+    }
 }
 
 }  // namespace

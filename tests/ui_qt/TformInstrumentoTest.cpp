@@ -166,10 +166,10 @@ TEST_F(TformInstrumentoTest, ConfirmarRecusaNomesInvalidosEFicaComOsCampos) {
             EXPECT_TRUE(confirmado) << rotulo;
             EXPECT_TRUE(mudou) << rotulo;
             EXPECT_TRUE(mensagens().empty()) << rotulo;
-            // Saved under its own name, in its own place, with span 3 whatever it was.
+            // Saved under its own name, in its own place, keeping its span (4 for both).
             const auto salvo = Fachada::getInstancia()->getInstrumento(caso.indice);
             EXPECT_EQ(salvo->getName(), caso.nome.toStdString());
-            EXPECT_EQ(salvo->getDistancia(), 3);
+            EXPECT_EQ(salvo->getDistancia(), 4);
             EXPECT_EQ(salvo->getDescricao(), "kept");
             EXPECT_EQ(nomes().size(), 4u);
         } else {
@@ -195,6 +195,28 @@ TEST_F(TformInstrumentoTest, EditarUmPadraoComOutroNomeAcrescentaUmInstrumento) 
     EXPECT_TRUE(mudou);
     EXPECT_EQ(nomes().back(), "Cavaquinho low");
     EXPECT_EQ(Fachada::getInstancia()->getInstrumento(4)->getAfinacao(), (std::vector<int32_t>{50, 55, 59, 64}));
+    EXPECT_EQ(Fachada::getInstancia()->getInstrumento(4)->getDistancia(), 4);
+}
+
+// The dialog has no control for the span: saving an edit keeps the span the
+// instrument had, and a new instrument after it still gets the usual 3.
+TEST_F(TformInstrumentoTest, EditarGuardaODistanciaDoInstrumento) {
+    ASSERT_EQ(Fachada::getInstancia()->getInstrumento(2)->getDistancia(), 4);
+    TformInstrumento editor;
+    EXPECT_TRUE(comEditor(editor, 2, [](TformInstrumento& e) {
+        e.editDescricao()->setText(QStringLiteral("tenor guitar, CGDA"));
+        e.confirmar();
+    }));
+    EXPECT_EQ(Fachada::getInstancia()->getInstrumento(2)->getDescricao(), "tenor guitar, CGDA");
+    EXPECT_EQ(Fachada::getInstancia()->getInstrumento(2)->getDistancia(), 4);
+
+    EXPECT_TRUE(comEditor(editor, -1, [](TformInstrumento& e) {
+        e.editNome()->setText(QStringLiteral("Bandolim"));
+        e.confirmar();
+    }));
+    EXPECT_EQ(nomes().back(), "Bandolim");
+    EXPECT_EQ(Fachada::getInstancia()->getInstrumento(static_cast<int>(nomes().size()) - 1)->getDistancia(),
+              TformInstrumento::kDistancia);
 }
 
 // A user's whole way: create Ukulele G C E A in the settings dialog, make it

@@ -3,8 +3,11 @@
 // list, the dialogs it opens and the question on exit.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +18,7 @@
 
 #include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
+#include "core/base/ProblemasLeitura.h"
 #include "harmony/GerenciadorAcordes.h"
 #include "instruments/InstrumentoCordas.h"
 #include "ui/AmbienteBraco.h"
@@ -366,6 +370,33 @@ TEST_F(TformPrincipalTest, PerguntaNaSaidaNaoMantemESimGravaAConfiguracao) {
     const auto& mensagens = ambiente.idioma.plataforma().mensagens();
     EXPECT_EQ(mensagens.back().texto, ambiente.fachada.getTexto("fmPrincipal", "msgConfirmacaoSaida"));
     EXPECT_EQ(mensagens.back().botoes, BotoesMensagem::SimNao);
+}
+
+// A save that fails on quitting is told (which file, why) with the choice to
+// try again; No keeps the program open with the settings.
+TEST_F(TformPrincipalTest, GravacaoQueFalhaNaSaidaPerguntaSeRepeteOuFica) {
+    janela().show();
+    janela().entrarModoEscalas();
+    QDir().mkpath(QString::fromStdString(caminhoConfiguracao()));  // a folder where the file goes: rename fails
+    PlataformaHeadless& plataforma = ambiente.idioma.plataforma();
+    plataforma.responderMensagem(RespostaMensagem::Sim);
+    plataforma.responderMensagem(RespostaMensagem::Nao);
+    EXPECT_FALSE(janela().close());
+    EXPECT_TRUE(janela().isVisible());
+    const auto& mensagens = plataforma.mensagens();
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back().texto, problemasLeitura::falhaGravacao(caminhoConfiguracao(), EISDIR) + "\r\n" +
+                                          ambiente.fachada.getTexto("exception", "perguntaRepetir"));
+    EXPECT_EQ(mensagens.back().botoes, BotoesMensagem::SimNao);
+
+    // Once the way is clear, quitting saves the settings kept meanwhile.
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(caminhoConfiguracao())));
+    plataforma.responderMensagem(RespostaMensagem::Sim);
+    const size_t antes = mensagens.size();
+    EXPECT_TRUE(janela().close());
+    EXPECT_EQ(mensagens.size(), antes + 1);
+    GerenciadorConfiguracao relida(caminhoConfiguracao(), plataforma);
+    EXPECT_EQ(relida.getExibicaoEscalas(), 1);
 }
 
 TEST_F(TformPrincipalTest, PrimeiroUsoRodaOAssistenteUmaVez) {

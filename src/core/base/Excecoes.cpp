@@ -43,11 +43,14 @@ FileNotFoundException::FileNotFoundException(std::string message, std::string pa
 
 DataFormatException::DataFormatException(std::string message) : DException(std::move(message)) {}
 
+ErroGravacao::ErroGravacao(std::string message, std::string path, int codigo, const std::string& className,
+                           const std::string& methodName)
+    : DException(std::move(message), className, methodName), path(std::move(path)), codigo(codigo) {}
+
 XMLParseException::XMLParseException(std::string message, std::string detail, const std::string& className,
                                      const std::string& methodName)
     : DException(std::move(message), className, methodName), detail(std::move(detail)) {}
 
 std::string XMLParseException::toString() const { return message; }
 
-RaizNaoEncontradaException::RaizNaoEncontradaException(const std::string& chordText)
-    : DException("N\xE3o foi encontrada raiz para o acorde: " + chordText) {}
+RaizNaoEncontradaException::RaizNaoEncontradaException(std::string message) : DException(std::move(message)) {}

@@ -66,6 +66,17 @@ public:
     explicit DataFormatException(std::string message);
 };
 
+// A file that could not be written (the old content stays whole): the path
+// and the system's error number, from which problemasLeitura::falhaGravacao
+// words the reason in the user's language.
+class ErroGravacao : public DException {
+public:
+    ErroGravacao(std::string message, std::string path, int codigo, const std::string& className,
+                 const std::string& methodName);
+    std::string path;
+    int codigo;
+};
+
 class XMLParseException : public DException {
 public:
     XMLParseException(std::string message, std::string detail, const std::string& className,
@@ -77,7 +88,9 @@ public:
 
 class RaizNaoEncontradaException : public DException {
 public:
-    explicit RaizNaoEncontradaException(const std::string& chordText);
+    // The message is the whole text a user may see, from the language file:
+    // the reader puts the language's own sentence before the failed root.
+    explicit RaizNaoEncontradaException(std::string message);
 };
 
 // Marker types outside the family; they carry no data.

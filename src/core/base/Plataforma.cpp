@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -39,8 +40,8 @@ bool escreverTudo(int fd, const std::string& conteudo) {
 // on an existing name), so a file that appeared meanwhile is kept.
 void gravarAtomico(const std::string& caminho, const std::string& conteudo, bool substituir) {
     auto falha = [&](int erro) {
-        return DException("N\xE3o foi poss\xEDvel gravar o arquivo '" + caminho + "': " + std::strerror(erro),
-                          "Plataforma", "escreverArquivo(string, string)");
+        return ErroGravacao("N\xE3o foi poss\xEDvel gravar o arquivo '" + caminho + "': " + std::strerror(erro),
+                            caminho, erro, "Plataforma", "escreverArquivo(string, string)");
     };
     std::string temporario = caminho + ".tmpXXXXXX";
     const int fd = ::mkstemp(temporario.data());
@@ -103,6 +104,36 @@ bool criarPastas(const std::string& caminho) {
 }
 
 }  // namespace
+
+std::string PlataformaArquivos::pastaDoExecutavel() {
+    std::string caminho(PATH_MAX, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", caminho.data(), caminho.size() - 1);
+    if (n <= 0) return "./";
+    caminho.resize(static_cast<size_t>(n));
+    const size_t barra = caminho.rfind('/');
+    return barra == std::string::npos ? "./" : caminho.substr(0, barra + 1);
+}
+
+int removerTemporariosDeEscrita(const std::string& caminho) {
+    const size_t barra = caminho.find_last_of('/');
+    const std::string pasta = barra == std::string::npos ? "." : caminho.substr(0, barra == 0 ? 1 : barra);
+    const std::string prefixo = (barra == std::string::npos ? caminho : caminho.substr(barra + 1)) + ".tmp";
+    constexpr size_t kSufixo = 6;  // what mkstemp fills in
+    DIR* dir = ::opendir(pasta.c_str());
+    if (dir == nullptr) return 0;
+    int removidos = 0;
+    while (const dirent* entrada = ::readdir(dir)) {
+        const std::string nome = entrada->d_name;
+        if (nome.size() != prefixo.size() + kSufixo || nome.compare(0, prefixo.size(), prefixo) != 0) continue;
+        const std::string completo = pasta + "/" + nome;
+        struct stat st {};
+        if (::lstat(completo.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(completo.c_str()) == 0) {
+            ++removidos;
+        }
+    }
+    ::closedir(dir);
+    return removidos;
+}
 
 Plataforma& Plataforma::atual() {
     if (plataformaAtual == nullptr) {

@@ -65,9 +65,17 @@ public:
     static void definir(Plataforma* plataforma);
 };
 
+// Removes what interrupted atomic writes of that file left beside it (the
+// temporary "<file>.tmpXXXXXX" files); answers how many were removed.
+int removerTemporariosDeEscrita(const std::string& caminho);
+
 // File services over POSIX, shared by every implementation.
 class PlataformaArquivos : public Plataforma {
 public:
+    // The folder of the running program's file (links followed), ending in
+    // "/"; "./" when the system does not say.
+    static std::string pastaDoExecutavel();
+
     bool existeArquivo(const std::string& caminho) const override;
     std::string lerArquivo(const std::string& caminho) const override;
     std::optional<std::string> lerTrecho(const std::string& caminho, uint64_t inicio,

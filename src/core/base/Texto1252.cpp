@@ -26,8 +26,23 @@ void anexarUtf8(std::string& saida, char32_t cp) {
     }
 }
 
+// The triangle of the major seventh, which Windows-1252 lacks, written as
+// chord charts typed on a plain keyboard write it: "^". Typed as the Greek
+// capital delta, the increment sign a Mac keyboard gives, or the white
+// triangle.
+struct SinalCifra {
+    char32_t cp;
+    char byte;
+};
+constexpr SinalCifra kSinaisCifra[] = {
+    {0x0394, '^'}, {0x2206, '^'}, {0x25B3, '^'},
+};
+
 std::optional<unsigned char> byteDe(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+    for (const SinalCifra& s : kSinaisCifra) {
+        if (s.cp == cp) return static_cast<unsigned char>(s.byte);
+    }
     for (size_t i = 0; i < kFaixa80.size(); ++i) {
         if (kFaixa80[i] == cp) return static_cast<unsigned char>(0x80 + i);
     }

@@ -13,7 +13,8 @@ namespace texto1252 {
 std::string paraUtf8(std::string_view cp1252);
 
 // Nothing when the text is not valid UTF-8 or holds a character that
-// Windows-1252 lacks.
+// Windows-1252 lacks. The major-seventh triangle (Δ, ∆, △) becomes "^", the
+// way chord charts type it, so a typed CΔ7 reads as C^7.
 std::optional<std::string> deUtf8(std::string_view utf8);
 
 // Letter case folded: ASCII capitals and the accented capitals of

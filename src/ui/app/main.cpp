@@ -27,6 +27,7 @@ namespace {
 const char* const kAjuda =
     "Usage: brelvio [--help] [--version] [--language NAME]\n"
     "       brelvio --pdf FILE [options] SYMBOL...\n"
+    "       brelvio --svg FILE | --png FILE [--scale N] [options] SYMBOL...\n"
     "\n"
     "Without arguments, starts Brelvio, the chord and scale dictionary for fretted\n"
     "string instruments. The program reads its language files, chord database,\n"
