@@ -1,8 +1,10 @@
 // Chord sheets in both notations: classification, the chords an import
-// takes, and transposition. Beyond not crashing: transposing keeps every line
-// and its ending; a line that stays within the searched part keeps its kind;
-// and on a chord line every chord symbol, taken up one semitone and down
-// again, sounds the same notes as before.
+// takes, transposition and ChordPro. Beyond not crashing: transposing keeps
+// every line and its ending; a line that stays within the searched part keeps
+// its kind; on a chord line every chord symbol, taken up one semitone and down
+// again, sounds the same notes as before, and where no chord had to move the
+// line comes back blank for blank. ChordPro is converted both ways without
+// crashing.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,12 +33,41 @@ std::vector<int> alturas(const std::string& cifra) {
     std::abort();
 }
 
+// The line with every token blanked out: what must come back when no chord moved.
+std::string semTokens(const std::string& linha, const std::vector<tokensCifra::Trecho>& tokens) {
+    std::string r = linha;
+    for (const auto& t : tokens) r.replace(t.inicio, t.tamanho, t.tamanho, '\x01');
+    return r;
+}
+
+bool temPalavraDeUmaLetra(const std::string& linha) {
+    for (const auto& t : tokensCifra::tokens(linha)) {
+        const std::string_view p = tokensCifra::texto(linha, t);
+        if (p == "A" || p == "E" || p == "a" || p == "e") return true;
+    }
+    return false;
+}
+
 void conferirLinha(const std::string& linha, const std::string& acima, const std::string& devolta) {
     using tokensCifra::kMaxCaracteresLinha;
     if (linha.size() > kMaxCaracteresLinha || acima.size() > kMaxCaracteresLinha) return;
     const TipoLinha tipo = linhaCifra::classificar(linha);
-    if (linhaCifra::classificar(acima) != tipo) falhar("transposition changed the kind of line", linha);
-    if (tipo != TipoLinha::Acordes) return;
+    // One-letter chords read as words beside a bare label ("E final"): a
+    // transposition that makes or unmakes one may change the kind.
+    if (linhaCifra::classificar(acima) != tipo && !temPalavraDeUmaLetra(linha) && !temPalavraDeUmaLetra(acima)) {
+        falhar("transposition changed the kind of line", linha);
+    }
+    if (tipo != TipoLinha::Acordes || linhaCifra::classificar(acima) != tipo) return;
+    const auto tokens = tokensCifra::tokens(linha);
+    const auto tokensAcima = tokensCifra::tokens(acima);
+    const auto tokensDevolta = tokensCifra::tokens(devolta);
+    bool nenhumMoveu = tokensAcima.size() == tokens.size() && tokensDevolta.size() == tokens.size();
+    for (size_t i = 0; nenhumMoveu && i < tokens.size(); ++i) {
+        nenhumMoveu = tokensAcima[i].inicio == tokens[i].inicio && tokensDevolta[i] == tokens[i];
+    }
+    if (nenhumMoveu && semTokens(devolta, tokensDevolta) != semTokens(linha, tokens)) {
+        falhar("up and down again changed the blanks where no chord moved", linha);
+    }
     const auto antes = linhaCifra::acordes(linha);
     const auto depois = linhaCifra::acordes(devolta);
     if (antes.size() != depois.size()) falhar("transposition changed the number of chords", linha);
@@ -58,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const std::string folha(reinterpret_cast<const char*>(dados + 1), tamanho - 1);
 
     folhaCifra::acordes(folha);
+    folhaCifra::converter(folhaCifra::converter(folha, FormatoFolha::Texto, FormatoFolha::ChordPro),
+                          FormatoFolha::ChordPro, FormatoFolha::Texto);
+    folhaCifra::acordes(folha, FormatoFolha::ChordPro);
     const std::string acima = folhaCifra::transpor(folha, 1, kTransporAcima);
     const std::string devolta = folhaCifra::transpor(acima, 1, kTransporAbaixo);
 

@@ -1,5 +1,5 @@
-// Subcommands over chord sheets read on standard input: sheet-chords and
-// sheet-transpose. The sheet is Windows-1252, or UTF-8 with --utf8; its line
+// Subcommands over chord sheets read on standard input: sheet-chords,
+// sheet-transpose and sheet-convert, for chords over lyrics and ChordPro alike. The sheet is Windows-1252, or UTF-8 with --utf8; its line
 // endings are kept. A character that Windows-1252 lacks is examined as "?"
 // (never part of a chord) but written back as it came, so no lyric is lost.
 #include <iostream>
@@ -71,9 +71,31 @@ std::string comoLido(const LinhaLida& linha, size_t inicio, size_t tamanho) {
     return texto;
 }
 
+std::string folhaExaminada(const std::vector<LinhaLida>& linhas) {
+    std::string folha;
+    for (const auto& l : linhas) folha += l.examinada + l.fim;
+    return folha;
+}
+
+// --format auto|text|chordpro; auto looks for ChordPro directives.
+FormatoFolha formato(const Argumentos& args, const std::vector<LinhaLida>& linhas) {
+    const std::string valor = args.opcao("format").value_or("auto");
+    if (valor == "text") return FormatoFolha::Texto;
+    if (valor == "chordpro") return FormatoFolha::ChordPro;
+    if (valor != "auto") throw ErroUso("--format must be auto, text or chordpro");
+    return folhaCifra::detectarFormato(folhaExaminada(linhas));
+}
+
+GrafiaTransposicao grafia(const Argumentos& args) {
+    const std::string valor = args.opcao("spelling").value_or("direction");
+    if (valor == "key") return GrafiaTransposicao::Tom;
+    if (valor != "direction") throw ErroUso("--spelling must be key or direction");
+    return GrafiaTransposicao::Direcao;
+}
+
 // One press of a transposition button on one line.
-void transpor(LinhaLida& linha, DirecaoTransposicao direcao, bool utf8) {
-    const auto substituicoes = linhaCifra::substituicoesTransposicao(linha.examinada, 1, direcao);
+void transpor(LinhaLida& linha, FormatoFolha formato, DirecaoTransposicao direcao, Acidentes acidentes, bool utf8) {
+    const auto substituicoes = folhaCifra::substituicoesTransposicao(linha.examinada, formato, 1, direcao, acidentes);
     if (substituicoes.empty()) return;
     LinhaLida nova;
     nova.fim = linha.fim;
@@ -90,16 +112,19 @@ void transpor(LinhaLida& linha, DirecaoTransposicao direcao, bool utf8) {
 }  // namespace
 
 int cmdSheetChords(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, {}, {"utf8"});
+    const Argumentos args(palavras, {"format"}, {"utf8"});
     args.exigir(0);
     const bool utf8 = args.tem("utf8");
     const std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
+    const FormatoFolha forma = formato(args, linhas);
     return comErrosRelatados(ctx, [&] {
         nlohmann::ordered_json lista = nlohmann::ordered_json::array();
         for (const auto& linha : linhas) {
-            const bool acordes = linhaCifra::classificar(linha.examinada) == TipoLinha::Acordes;
+            // In ChordPro every line is words with its chords in brackets.
+            const bool acordes = forma == FormatoFolha::Texto &&
+                                 linhaCifra::classificar(linha.examinada) == TipoLinha::Acordes;
             std::vector<std::string> textos;
-            for (const auto& t : linhaCifra::trechosAcordes(linha.examinada)) {
+            for (const auto& t : folhaCifra::trechosAcordes(linha.examinada, forma)) {
                 textos.push_back(comoLido(linha, t.inicio, t.tamanho));
             }
             if (ctx.json) {
@@ -119,19 +144,41 @@ int cmdSheetChords(Contexto& ctx, const std::vector<std::string>& palavras) {
 }
 
 int cmdSheetTranspose(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, {"steps"}, {"utf8"});
+    const Argumentos args(palavras, {"steps", "format", "spelling"}, {"utf8"});
     args.exigir(1);
     const long long direcao = args.inteiro(0, "DIRECTION");
     if (direcao != kTransporAcima && direcao != kTransporAbaixo) throw ErroUso("DIRECTION must be 0 (up) or 1 (down)");
     const long long passos = args.opcaoInteira("steps").value_or(1);
     if (passos < 0 || passos > kMaxPassos) throw ErroUso("--steps must be between 0 and 1000");
     const bool utf8 = args.tem("utf8");
+    const GrafiaTransposicao escrita = grafia(args);
     std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
+    const FormatoFolha forma = formato(args, linhas);
     return comErrosRelatados(ctx, [&] {
+        const auto sentido = static_cast<DirecaoTransposicao>(direcao);
         for (long long passo = 0; passo < passos; ++passo) {
-            for (auto& linha : linhas) transpor(linha, static_cast<DirecaoTransposicao>(direcao), utf8);
+            const Acidentes acidentes =
+                folhaCifra::acidentesDaTransposicao(folhaExaminada(linhas), forma, 1, sentido, escrita);
+            for (auto& linha : linhas) transpor(linha, forma, sentido, acidentes, utf8);
         }
         for (const auto& linha : linhas) ctx.saida << comoLido(linha, 0, linha.caracteres.size()) << linha.fim;
+        return 0;
+    });
+}
+
+int cmdSheetConvert(Contexto& ctx, const std::vector<std::string>& palavras) {
+    const Argumentos args(palavras, {"to", "format"}, {"utf8"});
+    args.exigir(0);
+    const std::string destino = args.opcao("to").value_or("");
+    if (destino != "chordpro" && destino != "text") throw ErroUso("--to must be chordpro or text");
+    const bool utf8 = args.tem("utf8");
+    const std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
+    const FormatoFolha origem = formato(args, linhas);
+    return comErrosRelatados(ctx, [&] {
+        // Converted as the core reads it; the characters Windows-1252 lacks come out as "?".
+        const std::string convertida = folhaCifra::converter(
+            folhaExaminada(linhas), origem, destino == "chordpro" ? FormatoFolha::ChordPro : FormatoFolha::Texto);
+        ctx.saida << (utf8 ? cli::utf8(convertida) : convertida);
         return 0;
     });
 }

@@ -20,6 +20,7 @@ int cmdPlay(Contexto&, const std::vector<std::string>&);
 int cmdPlayScale(Contexto&, const std::vector<std::string>&);
 int cmdSheetChords(Contexto&, const std::vector<std::string>&);
 int cmdSheetTranspose(Contexto&, const std::vector<std::string>&);
+int cmdSheetConvert(Contexto&, const std::vector<std::string>&);
 int cmdSheetCapo(Contexto&, const std::vector<std::string>&);
 
 const std::vector<Subcomando>& subcomandos() {
@@ -49,12 +50,16 @@ const std::vector<Subcomando>& subcomandos() {
          "(--name NAME | --offsets \"0 2 4 ...\") --key KEY [--position I] [--tempo MS] [--instrument INDEX | "
          "--tuning \"PITCHES\" [--frets N]] [--device N | --wav FILE]",
          "play a scale position (I from 0, easiest first) note by note, 1000 ms or MS per note", cmdPlayScale},
-        {"sheet-chords", "[--utf8]",
+        {"sheet-chords", "[--format auto|text|chordpro] [--utf8]",
          "read a chord sheet on standard input: each line's kind (chord or lyric) and the chords an import takes",
          cmdSheetChords},
-        {"sheet-transpose", "DIRECTION [--steps N] [--utf8]",
-         "transpose a chord sheet from standard input N semitones (default 1; DIRECTION 0 up, 1 down)",
+        {"sheet-transpose", "DIRECTION [--steps N] [--format auto|text|chordpro] [--spelling key|direction] [--utf8]",
+         "transpose a chord sheet from standard input N semitones (default 1; DIRECTION 0 up, 1 down); "
+         "chords keep their columns; --spelling key writes flats in flat keys",
          cmdSheetTranspose},
+        {"sheet-convert", "--to chordpro|text [--format auto|text|chordpro] [--utf8]",
+         "convert a chord sheet from standard input between chords over lyrics and ChordPro",
+         cmdSheetConvert},
         {"sheet-capo", "[--utf8]",
          "rate each capo position from 0 to 7 for the chord sheet on standard input, best first: how many of its "
          "chords become open-position guitar shapes",

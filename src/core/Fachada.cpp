@@ -47,6 +47,8 @@ int32_t Fachada::getVisualAcordes() const { return configuracao().getVisualAcord
 void Fachada::setVisualAcordes(int32_t modo) { configuracao().setVisualAcordes(modo); }
 int32_t Fachada::getExibicaoEscalas() const { return configuracao().getExibicaoEscalas(); }
 void Fachada::setExibicaoEscalas(int32_t valor) { configuracao().setExibicaoEscalas(valor); }
+int32_t Fachada::getGrafiaTransposicao() const { return configuracao().getGrafiaTransposicao(); }
+void Fachada::setGrafiaTransposicao(int32_t valor) { configuracao().setGrafiaTransposicao(valor); }
 int32_t Fachada::getCapo() const { return configuracao().getCapo(); }
 void Fachada::setCapo(int32_t capo) {
     acordes().setCapo(capo);
@@ -157,6 +159,7 @@ std::string Fachada::getTom() { return escalas().getTom(); }
 
 void Fachada::setTextoImpressao(const std::string& texto) { GerenciadorImpressao::getInstancia()->setTextoImpressao(texto); }
 std::string Fachada::getTextoImpressao() const { return GerenciadorImpressao::getInstancia()->getTextoImpressao(); }
+void Fachada::setTituloFolha(const std::string& nome) { GerenciadorImpressao::getInstancia()->setTituloFolha(nome); }
 
 void Fachada::imprimir(DialogoImpressao& dialogo, int conteudo, int rotulo) {
     const auto lista = FachadaGUI::getInstancia()->getCopiaListaImpressao();

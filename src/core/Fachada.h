@@ -40,6 +40,8 @@ public:
     void setVisualAcordes(int32_t modo);
     int32_t getExibicaoEscalas() const;
     void setExibicaoEscalas(int32_t valor);
+    int32_t getGrafiaTransposicao() const;
+    void setGrafiaTransposicao(int32_t valor);
     // The capo (0 none): the chords' fingerings follow it at once, and the
     // configuration keeps it for the next run.
     int32_t getCapo() const;
@@ -119,6 +121,7 @@ public:
     // Printing.
     void setTextoImpressao(const std::string& texto);
     std::string getTextoImpressao() const;
+    void setTituloFolha(const std::string& nome);
     // Content: 0 text and diagrams, 1 diagrams only, 2 text only. Label: 0
     // fingers, 1 notes, 2 intervals. Prints the sheet text and a copy of the
     // print list on the current instrument; a cancelled dialog prints nothing.

@@ -136,6 +136,7 @@ Configuracao GerenciadorConfiguracao::interpretar(std::string_view conteudo) {
     valores.visualExecucao = inteiro(conteudo, "visualExecucao", 0);
     valores.visualAcordes = inteiro(conteudo, "visualAcordes", 0);
     valores.exibicaoEscalas = inteiro(conteudo, "exibicaoEscalas", 0);
+    valores.grafiaTransposicao = inteiro(conteudo, "grafiaTransposicao", 0);
     // A capo the program cannot offer is no capo.
     const int32_t capo = inteiro(conteudo, "capo", 0);
     valores.capo = capo >= 0 && capo <= capotraste::kCapoMaximo ? capo : 0;
@@ -157,6 +158,7 @@ std::string GerenciadorConfiguracao::formatar(const Configuracao& v) {
     saida += linha("visualExecucao", std::to_string(v.visualExecucao));
     saida += linha("visualAcordes", std::to_string(v.visualAcordes));
     saida += linha("exibicaoEscalas", std::to_string(v.exibicaoEscalas));
+    saida += linha("grafiaTransposicao", std::to_string(v.grafiaTransposicao));
     saida += linha("capo", std::to_string(v.capo));
     return saida;
 }

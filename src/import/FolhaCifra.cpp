@@ -1,5 +1,11 @@
 #include "import/FolhaCifra.h"
 
+#include <array>
+#include <map>
+
+#include "core/base/Excecoes.h"
+#include "harmony/InterpreteCifras.h"
+#include "import/ChordPro.h"
 #include "import/LinhaCifra.h"
 
 namespace folhaCifra {
@@ -27,18 +33,129 @@ std::string juntar(const std::vector<LinhaFolha>& linhas) {
     return folha;
 }
 
-std::vector<std::string> acordes(std::string_view folha) {
+FormatoFolha detectarFormato(std::string_view folha) {
+    return chordPro::pareceChordPro(folha) ? FormatoFolha::ChordPro : FormatoFolha::Texto;
+}
+
+std::vector<tokensCifra::Trecho> trechosAcordes(std::string_view linha, FormatoFolha formato) {
+    return formato == FormatoFolha::ChordPro ? chordPro::trechosAcordes(linha) : linhaCifra::trechosAcordes(linha);
+}
+
+std::vector<std::string> acordes(std::string_view folha, FormatoFolha formato) {
     std::vector<std::string> resultado;
     for (const auto& linha : dividir(folha)) {
-        for (auto& acorde : linhaCifra::acordes(linha.texto)) resultado.push_back(std::move(acorde));
+        for (const auto& t : trechosAcordes(linha.texto, formato)) {
+            resultado.emplace_back(tokensCifra::texto(linha.texto, t));
+        }
     }
     return resultado;
 }
 
-std::string transpor(std::string_view folha, int semitons, DirecaoTransposicao direcao) {
+namespace {
+
+std::optional<Tonalidade> tonalidadeDoAcorde(const std::string& cifra) {
+    const Especialista& e = *Especialista::getInstancia();
+    try {
+        const CodigoAcorde codigo = e.interpretarCifra(cifra);
+        return Tonalidade{e.getClasseRaiz(codigo), e.temGrau(codigo, grau::kTercaMenor) && !e.temGrau(codigo, grau::kTercaMaior)};
+    } catch (const DException&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<Tonalidade> tonalidade(std::string_view folha, FormatoFolha formato) {
+    std::vector<Tonalidade> acordesLidos;
+    for (const auto& linha : dividir(folha)) {
+        if (formato == FormatoFolha::ChordPro) {
+            const auto d = chordPro::diretiva(linha.texto);
+            if (d && d->nome == "key") {
+                if (const auto tom = tonalidadeDoAcorde(d->valor)) return tom;
+            }
+        } else if (const auto t = linhaCifra::tomIndicado(linha.texto)) {
+            if (const auto tom = tonalidadeDoAcorde(std::string(tokensCifra::texto(linha.texto, *t)))) return tom;
+        }
+        for (const auto& t : trechosAcordes(linha.texto, formato)) {
+            if (const auto tom = tonalidadeDoAcorde(std::string(tokensCifra::texto(linha.texto, t)))) {
+                acordesLidos.push_back(*tom);
+            }
+        }
+    }
+    if (acordesLidos.empty()) return std::nullopt;
+    std::array<int, 12> vezes{};
+    std::array<int, 12> menores{};
+    for (const auto& t : acordesLidos) {
+        ++vezes[t.classe];
+        if (t.menor) ++menores[t.classe];
+    }
+    // The earliest of the most frequent roots wins a tie.
+    int comum = acordesLidos.front().classe;
+    for (const auto& t : acordesLidos) {
+        if (vezes[t.classe] > vezes[comum]) comum = t.classe;
+    }
+    const Tonalidade primeiro = acordesLidos.front();
+    const Tonalidade maisComum{comum, 2 * menores[comum] > vezes[comum]};
+    return escritaComBemois(primeiro) == escritaComBemois(maisComum) ? primeiro : maisComum;
+}
+
+bool escritaComBemois(Tonalidade tom) {
+    // F, Bb, Eb, Ab, Db, Gb and Dm, Gm, Cm, Fm, Bbm, Ebm.
+    constexpr std::array<bool, 12> kMaiores = {false, true, false, true, false, true,
+                                               true,  false, true, false, true, false};
+    constexpr std::array<bool, 12> kMenores = {true, false, true, true, false, true,
+                                               false, true, false, false, true, false};
+    const int classe = ((tom.classe % 12) + 12) % 12;
+    return tom.menor ? kMenores[classe] : kMaiores[classe];
+}
+
+Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, int semitons,
+                                  DirecaoTransposicao direcao, GrafiaTransposicao grafia) {
+    if (grafia == GrafiaTransposicao::Direcao) return Acidentes::PelaDirecao;
+    const auto tom = tonalidade(folha, formato);
+    if (!tom) return Acidentes::PelaDirecao;
+    const int passo = direcao == kTransporAcima ? semitons : -semitons;
+    return escritaComBemois({tom->classe + passo, tom->menor}) ? Acidentes::Bemois : Acidentes::Sustenidos;
+}
+
+std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, FormatoFolha formato, int semitons,
+                                                    DirecaoTransposicao direcao, Acidentes acidentes) {
+    if (formato == FormatoFolha::Texto) {
+        return linhaCifra::substituicoesTransposicao(linha, semitons, direcao, acidentes);
+    }
+    // In ChordPro only bracket chords and the key are chords; the words around them move with them.
+    std::vector<Substituicao> resultado;
+    for (const auto& t : chordPro::trechosAcordes(linha)) {
+        const std::string original(tokensCifra::texto(linha, t));
+        try {
+            std::string novo = linhaCifra::transporCifra(original, semitons, direcao, acidentes);
+            if (novo != original) resultado.push_back({t.inicio, t.tamanho, std::move(novo)});
+        } catch (const DException&) {
+            // Not a chord symbol: it stays as written.
+        }
+    }
+    return resultado;
+}
+
+std::string transpor(std::string_view folha, int semitons, DirecaoTransposicao direcao, FormatoFolha formato,
+                     GrafiaTransposicao grafia) {
+    const Acidentes acidentes = acidentesDaTransposicao(folha, formato, semitons, direcao, grafia);
     std::vector<LinhaFolha> linhas = dividir(folha);
-    for (auto& linha : linhas) linha.texto = linhaCifra::transpor(linha.texto, semitons, direcao);
+    for (auto& linha : linhas) {
+        linha.texto =
+            linhaCifra::aplicar(linha.texto, substituicoesTransposicao(linha.texto, formato, semitons, direcao, acidentes));
+    }
     return juntar(linhas);
+}
+
+std::string titulo(std::string_view folha, FormatoFolha formato) {
+    if (formato == FormatoFolha::ChordPro) return chordPro::titulo(folha);
+    return chordPro::titulo(chordPro::deTexto(folha));
+}
+
+std::string converter(std::string_view folha, FormatoFolha de, FormatoFolha para) {
+    if (de == para) return std::string(folha);
+    return para == FormatoFolha::ChordPro ? chordPro::deTexto(folha) : chordPro::paraTexto(folha);
 }
 
 std::string tabulacoesComoBrancos(std::string_view texto) {

@@ -37,10 +37,30 @@ std::string_view parteExaminada(std::string_view linha);
 // character limit is left out whole: its visible half could spell another chord.
 std::vector<Trecho> tokens(std::string_view linha);
 
+// Section labels and directions, in lower case and without the punctuation
+// around them ("[Chorus]", "Ponte:", "(solo)"), compared whole: in a lyric
+// such a word stands among other words, which keep the line a lyric line.
+inline constexpr std::string_view kRotulosSecao[] = {
+    "verse", "chorus", "bridge", "solo", "outro", "riff", "pre-chorus", "prechorus", "capo", "n.c", "nc", "n/c",
+    "key", "interlude", "instrumental", "coda", "tag", "vamp", "break", "hook", "ending", "fade", "hold",
+    "refrain", "bis", "verso", "estrofe", "refr\xE3o", "pr\xE9-refr\xE3o", "pre-refr\xE3o", "ponte", "final",
+    "fim", "parte", "coro", "introdu\xE7\xE3o", "introducao", "interl\xFA" "dio", "base", "levada", "dedilhado",
+    "repete", "vezes", "times", "x", "segue"};
+
 // True when the token's first characters hold a skip word in any letter case.
 bool temPalavraIgnorada(std::string_view token);
+// A section label or direction, once the punctuation around it is set aside.
+bool ehRotuloSecao(std::string_view token);
+// A repeat count in any common form: x2, 2x, 2X, (x2), x2), 3x:.
+bool ehMarcaRepeticao(std::string_view token);
+// The token without the bar, repeat and bracket signs glued to it ("|Am", "(Am",
+// "G)", "Dm|", "C:|"), where a chord symbol may stand; a closing parenthesis
+// stays when the token opens one of its own, as in Am7(9).
+Trecho nucleo(std::string_view linha, Trecho token);
+
 // A token worth handing to the chord-symbol interpreter: no skip word, and
 // at least one letter A-Z (bar lines, numbers and dashes are not).
+// Section labels, directions and repeat marks are not candidates either.
 bool ehCandidato(std::string_view token);
 
 // The texts in square brackets of the searched part: each "]" after some "["

@@ -364,7 +364,7 @@ void GerenciadorImpressao::imprimirEm(Impressora& impressora, int conteudoEscolh
                       return impressora.superficie();
                   },
                   impressora.superficie());
-    doc.cabecalho(titulo, endereco);
+    doc.cabecalho(tituloPagina(conteudoEscolhido), endereco);
     desenharConteudo(doc, conteudoEscolhido, texto, lista);
     impressora.terminarDocumento();
     numeroPaginas = doc.paginas();
@@ -406,7 +406,7 @@ void GerenciadorImpressao::visualizar(int conteudoEscolhido, int rotuloEscolhido
                       return *atual;
                   },
                   *atual);
-    doc.cabecalho(titulo, endereco);
+    doc.cabecalho(tituloPagina(conteudo), endereco);
     desenharConteudo(doc, conteudo, texto, lista);
     paginas.push_back(std::move(atual));
     numeroPaginas = doc.paginas();

@@ -52,6 +52,10 @@ public:
 
     void setTextoImpressao(const std::string& texto) { textoImpressao = texto; }
     const std::string& getTextoImpressao() const { return textoImpressao; }
+    // The song's name: the page header of a document that prints the sheet's
+    // text, in place of the program's name; empty for a song without one.
+    void setTituloFolha(const std::string& nome) { tituloFolha = nome; }
+    const std::string& getTituloFolha() const { return tituloFolha; }
 
     // Shows the print dialog and prints on the printer chosen there; a
     // cancelled dialog prints nothing. A failing printer is reported to the
@@ -93,10 +97,14 @@ public:
 
 private:
     class Documento;
+    const std::string& tituloPagina(int conteudoEscolhido) const {
+        return conteudoEscolhido != kDiagramas && !tituloFolha.empty() ? tituloFolha : titulo;
+    }
 
     std::string titulo;
     std::string endereco;
     std::string textoImpressao;
+    std::string tituloFolha;
     bool naImpressora = false;
     int zoom = 100;
     int conteudo = kDiagramas;

@@ -4,6 +4,7 @@
 // The main window registers itself when created and withdraws when destroyed;
 // with none registered the operations are not available (nullptr).
 #include <string>
+#include <vector>
 
 class OperacoesListaImpressao {
 public:
@@ -14,6 +15,8 @@ public:
     // already a line of the print list is not added again.
     virtual void adicionarCifraImpressao(const std::string& cifra, bool forcar) = 0;
     virtual void limparListaImpressao() = 0;
+    // The chord names in the print list, top to bottom.
+    virtual std::vector<std::string> nomesListaImpressao() const { return {}; }
 
     static OperacoesListaImpressao* atual() { return registrada(); }
     static void registrar(OperacoesListaImpressao* janela) { registrada() = janela; }

@@ -1,6 +1,9 @@
 #include "ui/TformImportarCifra.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QFontDatabase>
@@ -31,7 +34,7 @@ constexpr int kLargura = 473;
 constexpr int kAltura = 456;
 constexpr int kMargem = 12;
 constexpr int kTopoMemo = 50;
-constexpr int kAlturaMemo = 302;
+constexpr int kAlturaMemo = 272;
 
 TformImportarCifra* cifraAtual = nullptr;
 
@@ -89,15 +92,38 @@ void TformImportarCifra::criarControles() {
     memo->setGeometry(kMargem, kTopoMemo, kLargura - 2 * kMargem, kAlturaMemo);
     memo->setStyleSheet(QString::fromLatin1(kEstiloMemo));
     memo->setFont(fonteCifra());
-    // A long line wraps on screen only; it stays one line of the sheet.
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Never wrapped: a chord stays over its syllable on screen as on paper; long lines scroll sideways.
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves on to the buttons: a chord sheet lines its chords up with blanks.
     memo->setTabChangesFocus(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // How the sheet is shown, and how transposed chords are spelt.
+    const int yFormato = kTopoMemo + kAlturaMemo + 6;
+    formatoRotulo = new QLabel(c);
+    formatoRotulo->setObjectName(QStringLiteral("lblFormato"));
+    formatoRotulo->setGeometry(kMargem + 2, yFormato, 92, 24);
+    formatoCombo = new QComboBox(c);
+    formatoCombo->setObjectName(QStringLiteral("comboFormato"));
+    formatoCombo->setGeometry(kMargem + 96, yFormato, 150, 24);
+    grafiaTom = new QCheckBox(c);
+    grafiaTom->setObjectName(QStringLiteral("chkGrafiaTom"));
+    grafiaTom->setGeometry(kMargem + 256, yFormato, kLargura - 2 * kMargem - 256, 24);
+    grafiaTom->setChecked(Fachada::getInstancia()->getGrafiaTransposicao() == static_cast<int>(GrafiaTransposicao::Tom));
+    connect(grafiaTom, &QCheckBox::toggled, this, [](bool marcado) {
+        Fachada::getInstancia()->setGrafiaTransposicao(
+            static_cast<int>(marcado ? GrafiaTransposicao::Tom : GrafiaTransposicao::Direcao));
+    });
+    connect(formatoCombo, &QComboBox::activated, this,
+            [this](int indice) { mostrarComo(indice == 1 ? FormatoFolha::ChordPro : FormatoFolha::Texto); });
+    connect(memo, &QPlainTextEdit::textChanged, this, [this] {
+        const QSignalBlocker bloqueio(formatoCombo);
+        formatoCombo->setCurrentIndex(formato() == FormatoFolha::ChordPro ? 1 : 0);
+    });
 
     // The key change on one row: label, then each arrow with its own label.
-    const int yTom = kTopoMemo + kAlturaMemo + 12;
+    const int yTom = yFormato + 32;
     mudarTom = new QLabel(c);
     mudarTom->setObjectName(QStringLiteral("lblMudarTom"));
     QFont negrito = mudarTom->font();
@@ -150,7 +176,13 @@ void TformImportarCifra::aplicarTextos() {
     acimaRotulo->setText(QStringLiteral("+1 ") + semitom);
     abaixoRotulo->setText(QStringLiteral("-1 ") + semitom);
     mudarTom->setText(t("lblMudarTom"));
-    memo->setPlainText(t("textoMemoCifra"));
+    // What to do, shown in the empty sheet; typing replaces it rather than adding to it.
+    memo->setPlaceholderText(t("textoMemoCifra"));
+    formatoRotulo->setText(t("lblFormato"));
+    formatoCombo->clear();
+    formatoCombo->addItems({t("comboFormatoItem1"), t("comboFormatoItem2")});
+    grafiaTom->setText(t("chkGrafiaTom"));
+    grafiaTom->setToolTip(t("hintChkGrafiaTom"));
     memo->setToolTip(t("hintMemoCifra"));
     colarBotao->SetText(t("btnColar"));
     colarBotao->setToolTip(t("hintBtnColar"));
@@ -193,10 +225,16 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
     // character, and only the chords are rewritten in the widget's own text:
     // characters Windows-1252 lacks stay as they are. Replacing from the right
     // keeps the places of the chords still to come.
+    const FormatoFolha forma = formato();
+    std::string folha;
+    for (const std::string& linha : linhas1252()) folha += linha + '\n';
+    const auto grafia = static_cast<GrafiaTransposicao>(Fachada::getInstancia()->getGrafiaTransposicao());
+    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(folha, forma, semitons, direcao, grafia);
     QTextCursor cursor(memo->document());
     cursor.beginEditBlock();
     for (QTextBlock bloco = memo->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
-        const auto substituicoes = linhaCifra::substituicoesTransposicao(texto1252De(bloco.text()), semitons, direcao);
+        const auto substituicoes =
+            folhaCifra::substituicoesTransposicao(texto1252De(bloco.text()), forma, semitons, direcao, acidentes);
         for (auto s = substituicoes.rbegin(); s != substituicoes.rend(); ++s) {
             cursor.setPosition(bloco.position() + static_cast<int>(s->inicio));
             cursor.setPosition(bloco.position() + static_cast<int>(s->inicio + s->tamanho), QTextCursor::KeepAnchor);
@@ -206,10 +244,30 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
     cursor.endEditBlock();
 }
 
+FormatoFolha TformImportarCifra::formato() const {
+    return folhaCifra::detectarFormato(texto1252De(memo->toPlainText()));
+}
+
+void TformImportarCifra::mostrarComo(FormatoFolha destino) {
+    const FormatoFolha origem = formato();
+    if (origem != destino) {
+        const std::string convertida = folhaCifra::converter(texto1252De(memo->toPlainText()), origem, destino);
+        // Through a cursor, so that one undo brings the other form back.
+        QTextCursor cursor(memo->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(textoQt(convertida));
+    }
+    const QSignalBlocker bloqueio(formatoCombo);
+    formatoCombo->setCurrentIndex(destino == FormatoFolha::ChordPro ? 1 : 0);
+}
+
 void TformImportarCifra::importar() {
     if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
+        const FormatoFolha forma = formato();
         for (const std::string& linha : linhas1252()) {
-            for (const std::string& acorde : linhaCifra::acordes(linha)) lista->adicionarCifraImpressao(acorde, true);
+            for (const auto& t : folhaCifra::trechosAcordes(linha, forma)) {
+                lista->adicionarCifraImpressao(std::string(tokensCifra::texto(linha, t)), true);
+            }
         }
     }
     close();
@@ -217,22 +275,32 @@ void TformImportarCifra::importar() {
 
 void TformImportarCifra::imprimir() {
     TformImpressao* dialogo = TformImpressao::atual();
+    OperacoesListaImpressao* lista = OperacoesListaImpressao::atual();
+    bool substituir = true;
+    if (lista != nullptr) {
+        const std::vector<std::string> nomes = lista->nomesListaImpressao();
+        if (!nomes.empty() && nomes != listaDaFolha) {
+            substituir = Plataforma::atual().mostrarMensagem(texto("fmImportarCifra", "perguntaSubstituirLista"),
+                                                             texto("geral", "nomeAplicacao"),
+                                                             BotoesMensagem::SimNao) == RespostaMensagem::Sim;
+        }
+    }
     {
         const CursorOcupado ocupado(Qt::BusyCursor);
         if (dialogo != nullptr) dialogo->prepararCifra();
-        const std::vector<std::string> linhas = linhas1252();
+        const FormatoFolha forma = formato();
         std::string folha;
-        for (const std::string& linha : linhas) folha += linha + '\n';
-        if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
-            lista->limparListaImpressao();
+        for (const std::string& linha : linhas1252()) folha += linha + '\n';
+        // The page shows chords over lyrics, whatever form the sheet is kept in.
+        const std::string pagina = folhaCifra::converter(folha, forma, FormatoFolha::Texto);
+        if (lista != nullptr) {
+            if (substituir) lista->limparListaImpressao();
             // Not forced: a chord already in the list gets one diagram, however often the song plays it.
-            for (const std::string& linha : linhas) {
-                for (const std::string& acorde : linhaCifra::acordes(linha)) {
-                    lista->adicionarCifraImpressao(acorde, false);
-                }
-            }
+            for (const std::string& acorde : folhaCifra::acordes(folha, forma)) lista->adicionarCifraImpressao(acorde, false);
+            listaDaFolha = lista->nomesListaImpressao();
         }
-        Fachada::getInstancia()->setTextoImpressao(folha);
+        Fachada::getInstancia()->setTextoImpressao(pagina);
+        Fachada::getInstancia()->setTituloFolha(folhaCifra::titulo(folha, forma));
     }
     if (dialogo != nullptr) dialogo->exec();
 }

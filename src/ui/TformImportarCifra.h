@@ -9,6 +9,10 @@
 #include "harmony/NotasIntervalos.h"
 #include "ui/DialogoSemBorda.h"
 
+#include "import/FolhaCifra.h"
+
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class TVantorButton3D;
@@ -29,15 +33,23 @@ public:
     void transpor(DirecaoTransposicao direcao);
     // Every chord of the sheet, in order, forced into the print list; then the window closes.
     void importar();
-    // The print list emptied and refilled with the sheet's chords (each once), the
-    // song's text handed to the print manager, then the print dialog, modal.
+    // The print list refilled with the sheet's chords (each once), the song's
+    // text and name handed to the print manager, then the print dialog, modal.
+    // A list holding chords the user added asks first: Yes replaces it, No
+    // keeps it and adds the song's chords after it.
     void imprimir();
+    // The sheet shown in the other form (chords over lyrics or ChordPro).
+    void mostrarComo(FormatoFolha formato);
+    // The form the sheet is written in now.
+    FormatoFolha formato() const;
     void abrirAjuda();
 
     int getSemitons() const { return semitons; }
     DirecaoTransposicao getDirecao() const { return direcao; }
 
     QPlainTextEdit* memoTextoCifra() const { return memo; }
+    QCheckBox* chkGrafiaTom() const { return grafiaTom; }
+    QComboBox* comboFormato() const { return formatoCombo; }
     TVantorButton3D* btnColar() const { return colarBotao; }
     TVantorButton3D* btnImportarCifra() const { return importarBotao; }
     TVantorButton3D* btnImprimir() const { return imprimirBotao; }
@@ -61,6 +73,12 @@ private:
 
     QLabel* titulo = nullptr;
     QPlainTextEdit* memo = nullptr;
+    QLabel* formatoRotulo = nullptr;
+    QComboBox* formatoCombo = nullptr;
+    QCheckBox* grafiaTom = nullptr;
+    // The print list as the last printed song left it: a list that still reads
+    // so holds nothing the user added.
+    std::vector<std::string> listaDaFolha;
     QLabel* mudarTom = nullptr;
     TVantorButton3D* acimaBotao = nullptr;
     TVantorButton3D* abaixoBotao = nullptr;

@@ -843,6 +843,12 @@ void TformPrincipal::limparListaImpressao() {
     listaImpressao.clear();
 }
 
+std::vector<std::string> TformPrincipal::nomesListaImpressao() const {
+    std::vector<std::string> nomes;
+    for (int i = 0; i < listaImpressaoBox->count(); ++i) nomes.push_back(texto1252De(listaImpressaoBox->item(i)->text()));
+    return nomes;
+}
+
 // Modes -------------------------------------------------------------------------
 
 void TformPrincipal::ajustarBotoesModo() {

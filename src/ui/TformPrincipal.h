@@ -40,6 +40,7 @@ public:
     // For the chord-sheet import.
     void adicionarCifraImpressao(const std::string& cifra, bool forcar) override;
     void limparListaImpressao() override;
+    std::vector<std::string> nomesListaImpressao() const override;
 
     bool modoEscalas() const { return exibicaoEscalas; }
     bool primeiraExecucao() const { return primeiroUso; }

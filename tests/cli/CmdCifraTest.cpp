@@ -49,19 +49,25 @@ TEST(CmdCifra, SheetTransposeComoOsBotoes) {
     const Case casos[] = {
         {{"sheet-transpose", "0"},
          "Intro: A#m F# 2x\r\n"
-         "A#m          F#\r\n"
+         "A#m         F#\r\n"
          "Amazing grace, how sweet the sound\r\n"
          "That [C#]saved a [D\xBA]wretch like [G#]me\r\n"
          "Refr\xE3o: D#m | G#7 | C#"},
         {{"sheet-transpose", "1", "--steps", "2"},
-         "Intro: Gm Eb 2x\r\n"
+         "Intro: Gm  Eb 2x\r\n"
          "Gm          Eb\r\n"
          "Amazing grace, how sweet the sound\r\n"
          "That [Bb]saved a [B\xBA]wretch like [F]me\r\n"
-         "Refr\xE3o: Cm | F7 | Bb"},
+         "Refr\xE3o: Cm  | F7  | Bb"},
         {{"sheet-transpose", "0", "--steps", "0"}, kCancao},
-        // Twelve presses come back to the start, spelled with sharps.
-        {{"sheet-transpose", "0", "--steps", "12"}, kCancao},
+        // Twelve presses bring the chords back, spelled with sharps; where a
+        // longer chord pushed the next one, the blanks it made stay.
+        {{"sheet-transpose", "0", "--steps", "12"},
+         "Intro: Am  F  2x\r\n"
+         "Am          F\r\n"
+         "Amazing grace, how sweet the sound\r\n"
+         "That [C]saved a [C#\xBA]wretch like [G]me\r\n"
+         "Refr\xE3o: Dm  | G7  | C"},
     };
     for (const auto& c : casos) EXPECT_EQ(rodar(kCancao, c.argumentos).saida, c.resultado) << c.argumentos[1];
     EXPECT_EQ(rodar("Bb\nEb\n", {"sheet-transpose", "0", "--steps", "12"}).saida, "A#\nD#\n");
@@ -71,7 +77,7 @@ TEST(CmdCifra, Utf8GuardaOQueOWindows1252NaoTem) {
     // "♪" and the emoji have no Windows-1252 byte; they stay as they came.
     const std::string entrada = "\xE2\x99\xAA Am  F \xF0\x9F\x8E\xB8\n[C\xC2\xBA]Cora\xC3\xA7\xC3\xA3o \xE2\x99\xAA [E]\n";
     EXPECT_EQ(rodar(entrada, {"sheet-transpose", "1", "--utf8"}).saida,
-              "\xE2\x99\xAA Abm  E \xF0\x9F\x8E\xB8\n[B\xC2\xBA]Cora\xC3\xA7\xC3\xA3o \xE2\x99\xAA [Eb]\n");
+              "\xE2\x99\xAA Abm E \xF0\x9F\x8E\xB8\n[B\xC2\xBA]Cora\xC3\xA7\xC3\xA3o \xE2\x99\xAA [Eb]\n");
     EXPECT_EQ(rodar(entrada, {"--json", "sheet-chords", "--utf8"}).json(),
               nlohmann::json::parse(R"({"lines": [
                   {"kind": "chord", "chords": ["\u266a", "Am", "F", "\ud83c\udfb8"]},
@@ -95,6 +101,45 @@ TEST(CmdCifra, ErrosDeUso) {
         const SaidaCli s = rodar(c.entrada, c.argumentos, 2);
         EXPECT_EQ(s.saida, "");
         EXPECT_NE(s.erros.find("usage: brelvio-cli " + c.argumentos[0]), std::string::npos) << s.erros;
+    }
+}
+
+TEST(CmdCifra, FormatoEGrafia) {
+    struct Case {
+        std::string entrada;
+        std::vector<std::string> argumentos;
+        std::string resultado;
+    };
+    const Case casos[] = {
+        {"Am       F        C      G\n", {"sheet-transpose", "0"}, "A#m      F#       C#     G#\n"},
+        {"E    A    B7\nla la la\n", {"sheet-transpose", "0", "--spelling", "key"}, "F    Bb   C7\nla la la\n"},
+        {"E    A    B7\n", {"sheet-transpose", "0", "--spelling", "direction"}, "F    A#   C7\n"},
+        // Two presses: the key is guessed again at each, F then Gb.
+        {"E  A  B7\n", {"sheet-transpose", "0", "--steps", "2", "--spelling", "key"}, "Gb B  Db7\n"},
+        // ChordPro found by its directives: "A" and "E" in the words stay words.
+        {"{key: E}\n[E]A casa e [A]E\n", {"sheet-transpose", "0", "--spelling", "key"},
+         "{key: F}\n[F]A casa e [Bb]E\n"},
+        {"[E]A casa e [A]E\n", {"sheet-transpose", "0", "--format", "chordpro"}, "[F]A casa e [A#]E\n"},
+        {"{t: X}\n[Am]la [F]la\n", {"sheet-chords"}, "lyric:\nlyric: Am F\n"},
+        {"{title: Beira}\n[Am]Na beira do [F]mar\n", {"sheet-convert", "--to", "text"},
+         "Beira\n\nAm          F\nNa beira do mar\n"},
+        {"Beira\n\nAm          F\nNa beira do mar\n", {"sheet-convert", "--to", "chordpro"},
+         "{title: Beira}\n\n[Am]Na beira do [F]mar\n"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(rodar(c.entrada, c.argumentos).saida, c.resultado) << c.entrada;
+}
+
+TEST(CmdCifra, OpcoesDeFolhaInvalidas) {
+    for (const auto& argumentos : std::vector<std::vector<std::string>>{
+             {"sheet-transpose", "0", "--format", "pdf"},
+             {"sheet-transpose", "0", "--spelling", "flats"},
+             {"sheet-convert", "--to", "html"},
+             {"sheet-convert"},
+         }) {
+        const auto r = rodarCliComEntrada("Am\n", argumentos);
+        EXPECT_EQ(r.status, 2) << argumentos.back();
+        EXPECT_TRUE(r.saida.empty()) << argumentos.back();
+        EXPECT_FALSE(r.erros.empty()) << argumentos.back();
     }
 }
 

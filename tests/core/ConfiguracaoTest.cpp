@@ -31,6 +31,7 @@ const char* const kArquivoCompleto =
     "visualExecucao=6\r\n"
     "visualAcordes=-7\r\n"
     "exibicaoEscalas=1\r\n"
+    "grafiaTransposicao=1\r\n"
     "capo=3\r\n";
 
 Configuracao valoresCompletos() {
@@ -45,6 +46,7 @@ Configuracao valoresCompletos() {
     c.visualExecucao = 6;
     c.visualAcordes = -7;
     c.exibicaoEscalas = 1;
+    c.grafiaTransposicao = 1;
     c.capo = 3;
     return c;
 }
@@ -126,7 +128,7 @@ TEST(ConfiguracaoInterpretar, TextosSaoGuardadosComoLidos) {
     EXPECT_EQ(c.instrumento, " Viol\xE3o = de 7 ");
 }
 
-TEST(ConfiguracaoFormatar, DozeLinhasNaOrdemFixaComCrLf) {
+TEST(ConfiguracaoFormatar, TrezeLinhasNaOrdemFixaComCrLf) {
     EXPECT_EQ(GerenciadorConfiguracao::formatar(Configuracao{}),
               "[geral]\r\n"
               "driver=0\r\n"
@@ -139,6 +141,7 @@ TEST(ConfiguracaoFormatar, DozeLinhasNaOrdemFixaComCrLf) {
               "visualExecucao=0\r\n"
               "visualAcordes=0\r\n"
               "exibicaoEscalas=0\r\n"
+              "grafiaTransposicao=0\r\n"
               "capo=0\r\n");
     EXPECT_EQ(GerenciadorConfiguracao::formatar(valoresCompletos()), kArquivoCompleto);
 }
@@ -171,6 +174,7 @@ TEST(ConfiguracaoFormatar, OQueSeEscreveSeLeIgual) {
         c.visualExecucao = numero(gerador);
         c.visualAcordes = numero(gerador);
         c.exibicaoEscalas = numero(gerador);
+        c.grafiaTransposicao = numero(gerador);
         c.capo = std::uniform_int_distribution<int32_t>(0, capotraste::kCapoMaximo)(gerador);
         ASSERT_EQ(GerenciadorConfiguracao::interpretar(GerenciadorConfiguracao::formatar(c)), c)
             << GerenciadorConfiguracao::formatar(c);

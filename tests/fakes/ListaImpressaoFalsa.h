@@ -15,8 +15,15 @@ public:
 
     void adicionarCifraImpressao(const std::string& cifra, bool forcar) override {
         chamadas.push_back(cifra + (forcar ? "!" : ""));
+        nomes.push_back(cifra);
     }
-    void limparListaImpressao() override { chamadas.push_back("limpar"); }
+    void limparListaImpressao() override {
+        chamadas.push_back("limpar");
+        nomes.clear();
+    }
+    std::vector<std::string> nomesListaImpressao() const override { return nomes; }
+
+    std::vector<std::string> nomes;  // what the list shows
 
     std::vector<std::string> chamadas;
 };

@@ -49,17 +49,18 @@ TEST(FolhaCifra, TransposicaoGuardaOsFinsDeLinha) {
     EXPECT_EQ(acima,
               "Intro: A#m F# 2x\r\n"
               "\r\n"
-              "A#m          F#\r\n"
+              "A#m         F#\r\n"
               "Amazing grace, how sweet the sound\r\n"
               "That [C#]saved a wretch like [G#]me\r\n"
               "D#m | G#7 | C#");
+    // Where a longer chord had to push the next one, the way back leaves the blanks it made.
     EXPECT_EQ(folhaCifra::transpor(acima, 1, kTransporAbaixo),
-              "Intro: Am F 2x\r\n"
+              "Intro: Am  F  2x\r\n"
               "\r\n"
               "Am          F\r\n"
               "Amazing grace, how sweet the sound\r\n"
               "That [C]saved a wretch like [G]me\r\n"
-              "Dm | G7 | C");
+              "Dm  | G7  | C");
     EXPECT_EQ(folhaCifra::transpor("C\nD\n", 1, kTransporAbaixo), "B\nDb\n");
 }
 

@@ -63,6 +63,15 @@ TEST(TokensCifra, CandidatosAInterpretacao) {
         {"--", false},
         {"123", false},
         {"\xC9\xE7", false},  // accented letters are not A-Z
+        {"[Chorus]", false},
+        {"Pre-Chorus:", false},
+        {"N.C.", false},
+        {"(x2)", false},
+        {"x12", false},
+        {"2X", false},
+        {"Ponte:", false},
+        {"xx", true},    // no count to repeat
+        {"Solos", true},  // labels are compared whole
         {"abcdefghijklmnopintro", true},  // the skip word lies past the first 16 characters
         {"abcdefghijkintro", false},      // it ends on the 16th character
     };

@@ -317,6 +317,28 @@ TEST_F(GerenciadorImpressaoTest, ConteudoEscolheTextoDiagramasOuAmbos) {
     }
 }
 
+TEST_F(GerenciadorImpressaoTest, NomeDaCancaoNoCabecalhoDeQuemImprimeAFolha) {
+    struct Caso {
+        int conteudo;
+        std::string tituloFolha;
+        std::string cabecalho;
+    };
+    const Caso casos[] = {
+        {GerenciadorImpressao::kTextoEDiagramas, "Beira do Mar", "Beira do Mar"},
+        {GerenciadorImpressao::kTexto, "Beira do Mar", "Beira do Mar"},
+        // A page of diagrams alone is no song; a song without a name keeps the program's.
+        {GerenciadorImpressao::kDiagramas, "Beira do Mar", "Brelvio"},
+        {GerenciadorImpressao::kTexto, "", "Brelvio"},
+    };
+    for (const auto& caso : casos) {
+        impressao.setTituloFolha(caso.tituloFolha);
+        imprimir(caso.conteudo, GerenciadorImpressao::kDedos, "Am  C\nla la", listaDeDoMaior(1));
+        const Desenho* titulo = pagina().texto(caso.cabecalho);
+        ASSERT_NE(titulo, nullptr) << caso.conteudo << caso.tituloFolha;
+        EXPECT_EQ(titulo->alturaFonte, 150);
+    }
+}
+
 TEST_F(GerenciadorImpressaoTest, VisualizacaoCopiaAPaginaDaImpressoraEmEscalaComCanetaProporcional) {
     struct Caso {
         std::optional<TamanhoPagina> impressora;

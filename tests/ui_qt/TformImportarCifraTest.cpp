@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -47,9 +48,9 @@ const QString kCancao = QString::fromUtf8(
 
 const QString kCancaoAcima = QString::fromUtf8(
     "Amazing Grace (traditional)\n"
-    "Intro:  G#  C#  G#  D#7  2x\n"
+    "Intro:  G# C# G# D#7 2x\n"
     "\n"
-    "G#                 G#7       C#        G#\n"
+    "G#                G#7      C#       G#\n"
     "Amazing grace, how sweet the sound \xE2\x99\xAA\n"
     "                        Fm      D#\n"
     "That saved a wretch like me\n"
@@ -84,7 +85,14 @@ TEST_F(TformImportarCifraTest, JanelaSemBordaComAsLegendasDoIdioma) {
     EXPECT_EQ(janela.btnTransporAcima()->toolTip(), janela.lblTransporAcima()->toolTip());
     EXPECT_EQ(janela.btnTransporAbaixo()->toolTip(), QStringLiteral("Transpose the whole song one semitone down"));
     EXPECT_EQ(janela.btnFechar()->toolTip(), QStringLiteral("Close"));
-    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().startsWith(QStringLiteral("Paste or type the lyrics")));
+    // The instructions are a placeholder: the sheet itself starts empty.
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().isEmpty());
+    EXPECT_TRUE(janela.memoTextoCifra()->placeholderText().startsWith(QStringLiteral("Paste or type the lyrics")));
+    // Lines never wrap: chords stay over their syllables; long lines scroll sideways.
+    EXPECT_EQ(janela.memoTextoCifra()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(janela.chkGrafiaTom()->text(), QStringLiteral("Flats in flat keys"));
+    EXPECT_EQ(janela.comboFormato()->itemText(0), QStringLiteral("Chords over lyrics"));
+    EXPECT_EQ(janela.comboFormato()->itemText(1), QStringLiteral("ChordPro"));
     const QFontMetrics medidas(janela.memoTextoCifra()->font());
     EXPECT_EQ(medidas.horizontalAdvance(QStringLiteral("iiii")), medidas.horizontalAdvance(QStringLiteral("MMMM")));
     for (auto* b : {janela.btnTransporAcima(), janela.btnTransporAbaixo(), janela.btnColar(), janela.btnAjuda()}) {
@@ -104,8 +112,10 @@ TEST_F(TformImportarCifraTest, ColarTrocaOTextoETabulacoesViramDoisBrancos) {
     colarCancao(janela);
     EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kCancao);
     // One undo brings the previous sheet back.
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Am  F"));
+    colarCancao(janela);
     janela.memoTextoCifra()->undo();
-    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().startsWith(QStringLiteral("Paste or type")));
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Am  F"));
 }
 
 TEST_F(TformImportarCifraTest, TransporAcimaEAbaixoNoProprioTexto) {
@@ -120,7 +130,7 @@ TEST_F(TformImportarCifraTest, TransporAcimaEAbaixoNoProprioTexto) {
     EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kCancao);
     EXPECT_EQ(janela.getDirecao(), kTransporAbaixo);
     QTest::mouseClick(janela.btnTransporAbaixo(), Qt::LeftButton);
-    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("Intro:  Gb  B  Gb  Db7  2x")));
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("Intro:  Gb B  Gb Db7 2x")));
     // A transposition is one step of undo.
     janela.memoTextoCifra()->undo();
     EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kCancao);
@@ -158,6 +168,78 @@ TEST_F(TformImportarCifraTest, ImprimirEsvaziaAListaEAcrescentaSemForcarEMostraO
     });
     QTest::mouseClick(janela.btnImprimir(), Qt::LeftButton);
     EXPECT_TRUE(mostrado);
+    GerenciadorImpressao::substituirInstancia(nullptr);
+}
+
+TEST_F(TformImportarCifraTest, GrafiaNoTomEscolhidaEGuardada) {
+    Fachada::getInstancia()->setGrafiaTransposicao(0);
+    TformImportarCifra janela;
+    EXPECT_FALSE(janela.chkGrafiaTom()->isChecked());
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("E    A    B7\nla la la"));
+    janela.chkGrafiaTom()->click();
+    EXPECT_EQ(Fachada::getInstancia()->getGrafiaTransposicao(), 1);
+    QTest::mouseClick(janela.btnTransporAcima(), Qt::LeftButton);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("F    Bb   C7\nla la la"));
+    janela.chkGrafiaTom()->click();
+    EXPECT_EQ(Fachada::getInstancia()->getGrafiaTransposicao(), 0);
+    TformImportarCifra outra;
+    EXPECT_FALSE(outra.chkGrafiaTom()->isChecked());
+}
+
+TEST_F(TformImportarCifraTest, ChordProMostradoNasDuasFormas) {
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("{title: Beira}\n[Am]Na beira do [F]mar"));
+    EXPECT_EQ(janela.comboFormato()->currentIndex(), 1);
+    janela.mostrarComo(FormatoFolha::Texto);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Beira\n\nAm          F\nNa beira do mar"));
+    EXPECT_EQ(janela.comboFormato()->currentIndex(), 0);
+    janela.mostrarComo(FormatoFolha::ChordPro);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("{title: Beira}\n\n[Am]Na beira do [F]mar"));
+    // In ChordPro the words "A" and "E" are never chords.
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("{t: X}\n[E]A casa e [A]E"));
+    lista.chamadas.clear();
+    QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
+    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"E!", "A!"}));
+}
+
+TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
+    GerenciadorImpressao::substituirInstancia(std::make_unique<GerenciadorImpressao>());
+    TformImpressao dialogo;
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("{title: Beira}\n[Am]Na beira do [F]mar"));
+    const auto imprimir = [&] {
+        quandoModalAbrir([&](QWidget*) { dialogo.reject(); });
+        QTest::mouseClick(janela.btnImprimir(), Qt::LeftButton);
+    };
+    struct Caso {
+        RespostaMensagem resposta;
+        std::vector<std::string> chamadas;
+    };
+    const Caso casos[] = {
+        {RespostaMensagem::Sim, {"limpar", "Am", "F"}},
+        {RespostaMensagem::Nao, {"Am", "F"}},
+    };
+    for (const auto& caso : casos) {
+        lista.nomes = {"G7", "C"};  // added by hand
+        lista.chamadas.clear();
+        const size_t perguntas = idioma.plataforma().mensagens().size();
+        idioma.plataforma().responderMensagem(caso.resposta);
+        imprimir();
+        EXPECT_EQ(lista.chamadas, caso.chamadas);
+        EXPECT_EQ(idioma.plataforma().mensagens().size(), perguntas + 1);
+    }
+    // The song's title heads the page; the page shows chords over lyrics.
+    EXPECT_EQ(GerenciadorImpressao::getInstancia()->getTituloFolha(), "Beira");
+    EXPECT_EQ(Fachada::getInstancia()->getTextoImpressao(), "Beira\n\nAm          F\nNa beira do mar\n");
+    // An empty list, or the list the last song left, is replaced without a question.
+    const size_t perguntas = idioma.plataforma().mensagens().size();
+    lista.nomes.clear();
+    for (int vez = 0; vez < 2; ++vez) {
+        lista.chamadas.clear();
+        imprimir();
+        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am", "F"})) << vez;
+    }
+    EXPECT_EQ(idioma.plataforma().mensagens().size(), perguntas);
     GerenciadorImpressao::substituirInstancia(nullptr);
 }
 
