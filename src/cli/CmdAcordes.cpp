@@ -52,13 +52,15 @@ int cmdChords(Contexto& ctx, const std::vector<std::string>& palavras) {
 }
 
 int cmdChord(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, comOpcoesInstrumento());
+    const Argumentos args(palavras, comOpcoesInstrumento({"capo"}));
     args.exigir(1);
     const std::string cifra = args.texto(0, "SYMBOL");
+    const int capo = lerCapo(args);
     return comErrosRelatados(ctx, [&] {
         const InstrumentoEscolhido escolhido = escolherInstrumento(ctx, args);
         const auto gerenciador = abrirGerenciadorAcordes(ctx);
         gerenciador->usarInstrumento(*escolhido.instrumento);
+        gerenciador->setCapo(capo);
         if (!gerenciador->setAcorde(cifra.c_str())) {
             if (ctx.json) {
                 escreverJson(ctx, {{"error", "msgErroSintaxe"}});
@@ -89,11 +91,19 @@ int cmdChord(Contexto& ctx, const std::vector<std::string>& palavras) {
                                  {"pitches", alturas},
                                  {"bass", utf8(nomeBaixo(alturas, p.getNome()))}});
             }
-            escreverJson(ctx, {{"index", gerenciador->getIndiceAcorde()}, {"name", utf8(nome)}, {"fingerings", lista}});
+            nlohmann::ordered_json saida = {{"index", gerenciador->getIndiceAcorde()}, {"name", utf8(nome)}};
+            if (capo > 0) {
+                saida["capo"] = capo;
+                saida["shape"] = utf8(gerenciador->getNomeFormaAtual());
+            }
+            saida["fingerings"] = lista;
+            escreverJson(ctx, saida);
             return 0;
         }
         ctx.saida << utf8(nome) << " on " << utf8(escolhido.instrumento->getName()) << " (list entry "
-                  << gerenciador->getIndiceAcorde() << "): " << posicoes.size()
+                  << gerenciador->getIndiceAcorde() << ")";
+        if (capo > 0) ctx.saida << ", capo " << capo << ", " << utf8(gerenciador->getNomeFormaAtual()) << " shape";
+        ctx.saida << ": " << posicoes.size()
                   << (posicoes.size() == 1 ? " fingering" : " fingerings") << '\n';
         for (size_t i = 0; i < posicoes.size(); ++i) {
             const auto& p = posicoes[i];

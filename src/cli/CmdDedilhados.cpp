@@ -11,6 +11,8 @@
 #include "cli/OpcoesInstrumento.h"
 #include "core/base/Excecoes.h"
 #include "harmony/InterpreteCifras.h"
+#include "harmony/GerenciadorAcordes.h"
+#include "instruments/Capotraste.h"
 #include "instruments/Fingering.h"
 #include "instruments/GeradorInstrumentoCordas.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
@@ -25,22 +27,30 @@ constexpr int kMaximoCordasDedos = 12;
 }  // namespace
 
 int cmdGenerate(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, comOpcoesInstrumento());
+    const Argumentos args(palavras, comOpcoesInstrumento({"capo"}));
     args.exigir(1);
     const std::string cifra = args.texto(0, "SYMBOL");
+    const int capo = lerCapo(args);
     return comErrosRelatados(ctx, [&] {
         const InstrumentoEscolhido escolhido = escolherInstrumento(ctx, args);
         const Especialista& esp = *Especialista::getInstancia();
         const CodigoAcorde codigo = esp.interpretarCifra(cifra);
-        GeradorInstrumentoCordas gerador(*escolhido.instrumento);
-        const ColecaoPtr<PosicaoHarmonica> posicoes = gerador.gerar(codigo);
         // The name the generator gives every position.
         const std::string nome = esp.getNomeAcorde(codigo);
+        // Under a capo the generator works on the shape, raised to the real frets.
+        const std::string forma = GerenciadorAcordes::nomeForma(nome, capo);
+        GeradorInstrumentoCordas gerador(*escolhido.instrumento);
+        const ColecaoPtr<PosicaoHarmonica> posicoes = gerador.gerar(esp.interpretarCifra(forma));
 
-        std::vector<const PosicaoHarmonicaInstrumentoCordas*> lidas;
+        std::vector<PosicaoHarmonicaInstrumentoCordas> elevadas;
         for (int i = 0; i < posicoes.size(); ++i) {
-            lidas.push_back(dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(posicoes.getElement(i)));
+            const auto* p = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(posicoes.getElement(i));
+            if (p == nullptr) continue;
+            auto real = capotraste::elevar(*p, capo, escolhido.instrumento->getNumeroCasas(), nome);
+            if (real) elevadas.push_back(*real);
         }
+        std::vector<const PosicaoHarmonicaInstrumentoCordas*> lidas;
+        for (const auto& p : elevadas) lidas.push_back(&p);
         if (ctx.json) {
             nlohmann::ordered_json itens = nlohmann::ordered_json::array();
             for (const auto* p : lidas) {
@@ -50,10 +60,18 @@ int cmdGenerate(Contexto& ctx, const std::vector<std::string>& palavras) {
                                  {"pitches", alturas},
                                  {"bass", utf8(nomeBaixo(alturas, nome))}});
             }
-            escreverJson(ctx, {{"name", utf8(nome)}, {"fingerings", itens}});
+            nlohmann::ordered_json saida = {{"name", utf8(nome)}};
+            if (capo > 0) {
+                saida["capo"] = capo;
+                saida["shape"] = utf8(forma);
+            }
+            saida["fingerings"] = itens;
+            escreverJson(ctx, saida);
             return 0;
         }
-        ctx.saida << utf8(nome) << " on " << utf8(escolhido.instrumento->getName()) << ": " << lidas.size()
+        ctx.saida << utf8(nome) << " on " << utf8(escolhido.instrumento->getName());
+        if (capo > 0) ctx.saida << ", capo " << capo << ", " << utf8(forma) << " shape";
+        ctx.saida << ": " << lidas.size()
                   << (lidas.size() == 1 ? " fingering" : " fingerings") << '\n';
         for (size_t i = 0; i < lidas.size(); ++i) {
             const auto* p = lidas[i];

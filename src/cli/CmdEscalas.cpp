@@ -92,17 +92,18 @@ int cmdScales(Contexto& ctx, const std::vector<std::string>& palavras) {
 }
 
 int cmdScale(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, comOpcoesInstrumento({"name", "offsets", "key"}));
+    const Argumentos args(palavras, comOpcoesInstrumento({"name", "offsets", "key", "capo"}));
     args.exigir(0);
     if (args.tem("name") == args.tem("offsets")) throw ErroUso("give either --name or --offsets");
     if (!args.tem("key")) throw ErroUso("missing --key");
     const int32_t tom = lerTom(*args.opcao("key"));
+    const int capo = lerCapo(args);
     return comErrosRelatados(ctx, [&] {
         const Escala escala = escalaPedida(ctx, args);
         const InstrumentoEscolhido escolhido = escolherInstrumento(ctx, args);
         const InstrumentoCordas& instrumento = *escolhido.instrumento;
         const ColecaoPtr<EscalaExibicao> posicoes =
-            GeradorEscalas().obterPosicoesEscala(escala, tom, instrumento);
+            GeradorEscalas().obterPosicoesEscala(escala, tom, instrumento, capo);
 
         if (ctx.json) {
             nlohmann::ordered_json lista = nlohmann::ordered_json::array();
@@ -118,8 +119,9 @@ int cmdScale(Contexto& ctx, const std::vector<std::string>& palavras) {
             return 0;
         }
         const std::string titulo = escala.getNome().empty() ? std::string("Scale") : utf8(escala.getNome());
-        ctx.saida << titulo << " in " << utf8(nomeTonalidade(tom)) << " on " << utf8(instrumento.getName()) << ": "
-                  << posicoes.size() << (posicoes.size() == 1 ? " position" : " positions") << ", easiest first\n";
+        ctx.saida << titulo << " in " << utf8(nomeTonalidade(tom)) << " on " << utf8(instrumento.getName())
+                  << (capo > 0 ? ", capo " + std::to_string(capo) : std::string()) << ": " << posicoes.size()
+                  << (posicoes.size() == 1 ? " position" : " positions") << ", easiest first\n";
         const std::vector<int32_t> afinacao = instrumento.getAfinacao();
         for (int i = 0; i < posicoes.size(); ++i) {
             const EscalaExibicao& e = *posicoes.getElement(i);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "instruments/Capotraste.h"
+
 namespace cli {
 
 namespace {
@@ -73,6 +75,10 @@ InstrumentoEscolhido escolherInstrumento(Contexto& ctx, const Argumentos& args) 
     g.setInstrumento(escolhido.indice);
     escolhido.instrumento = std::make_shared<InstrumentoCordas>(*g.getInstrumentoAtual());
     return escolhido;
+}
+
+int lerCapo(const Argumentos& args) {
+    return static_cast<int>(entre(args, "capo", 0, 0, capotraste::kCapoMaximo));
 }
 
 }  // namespace cli

@@ -33,4 +33,7 @@ struct InstrumentoEscolhido {
 // past the built-ins) pass through as DException.
 InstrumentoEscolhido escolherInstrumento(Contexto& ctx, const Argumentos& args);
 
+// --capo K: the fret of a capo, 0 (none, the default) to capotraste::kCapoMaximo.
+int lerCapo(const Argumentos& args);
+
 }  // namespace cli

@@ -21,6 +21,7 @@ int cmdPlayScale(Contexto&, const std::vector<std::string>&);
 int cmdSheetChords(Contexto&, const std::vector<std::string>&);
 int cmdSheetTranspose(Contexto&, const std::vector<std::string>&);
 int cmdSheetConvert(Contexto&, const std::vector<std::string>&);
+int cmdSheetCapo(Contexto&, const std::vector<std::string>&);
 
 const std::vector<Subcomando>& subcomandos() {
     static const std::vector<Subcomando> lista = {
@@ -59,6 +60,10 @@ const std::vector<Subcomando>& subcomandos() {
         {"sheet-convert", "--to chordpro|text [--format auto|text|chordpro] [--utf8]",
          "convert a chord sheet from standard input between chords over lyrics and ChordPro",
          cmdSheetConvert},
+        {"sheet-capo", "[--utf8]",
+         "rate each capo position from 0 to 7 for the chord sheet on standard input, best first: how many of its "
+         "chords become open-position guitar shapes",
+         cmdSheetCapo},
     };
     return lista;
 }

@@ -49,6 +49,11 @@ int32_t Fachada::getExibicaoEscalas() const { return configuracao().getExibicaoE
 void Fachada::setExibicaoEscalas(int32_t valor) { configuracao().setExibicaoEscalas(valor); }
 int32_t Fachada::getGrafiaTransposicao() const { return configuracao().getGrafiaTransposicao(); }
 void Fachada::setGrafiaTransposicao(int32_t valor) { configuracao().setGrafiaTransposicao(valor); }
+int32_t Fachada::getCapo() const { return configuracao().getCapo(); }
+void Fachada::setCapo(int32_t capo) {
+    acordes().setCapo(capo);
+    configuracao().setCapo(capo);
+}
 
 bool Fachada::salvarConfiguracao(bool modoEscalas) {
     GerenciadorConfiguracao& config = configuracao();
@@ -110,6 +115,7 @@ void Fachada::posicaoAnterior() { acordes().posicaoAnterior(); }
 int Fachada::getIndicePosicao() const { return acordes().getIndicePosicao(); }
 int Fachada::getNumeroPosicoes() { return acordes().getNumeroPosicoes(); }
 std::string Fachada::getNomeAcordeAtual() const { return acordes().getNomeAcordeAtual(); }
+std::string Fachada::getNomeFormaAtual() const { return acordes().getNomeFormaAtual(); }
 int Fachada::getClasseRaizAcordeAtual() const { return acordes().getClasseRaizAcordeAtual(); }
 bool Fachada::usaBemolAcordeAtual() const { return acordes().usaBemolAcordeAtual(); }
 bool Fachada::encontrarPosicao(PosicaoHarmonica* posicao) { return acordes().encontrarPosicao(posicao); }

@@ -42,6 +42,10 @@ public:
     void setExibicaoEscalas(int32_t valor);
     int32_t getGrafiaTransposicao() const;
     void setGrafiaTransposicao(int32_t valor);
+    // The capo (0 none): the chords' fingerings follow it at once, and the
+    // configuration keeps it for the next run.
+    int32_t getCapo() const;
+    void setCapo(int32_t capo);
     // On closing the main window: the current instrument's name and the
     // window's mode go into the configuration, which is then written. A write
     // that fails answers false, the old file stays, and getFalhaConfiguracao
@@ -86,6 +90,8 @@ public:
     int getIndicePosicao() const;
     int getNumeroPosicoes();
     std::string getNomeAcordeAtual() const;
+    // The shape the selected chord is played with under the capo; empty without one.
+    std::string getNomeFormaAtual() const;
     int getClasseRaizAcordeAtual() const;
     bool usaBemolAcordeAtual() const;
     bool encontrarPosicao(PosicaoHarmonica* posicao);

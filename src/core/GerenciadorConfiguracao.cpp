@@ -1,5 +1,7 @@
 #include "core/GerenciadorConfiguracao.h"
 
+#include "instruments/Capotraste.h"
+
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -135,6 +137,9 @@ Configuracao GerenciadorConfiguracao::interpretar(std::string_view conteudo) {
     valores.visualAcordes = inteiro(conteudo, "visualAcordes", 0);
     valores.exibicaoEscalas = inteiro(conteudo, "exibicaoEscalas", 0);
     valores.grafiaTransposicao = inteiro(conteudo, "grafiaTransposicao", 0);
+    // A capo the program cannot offer is no capo.
+    const int32_t capo = inteiro(conteudo, "capo", 0);
+    valores.capo = capo >= 0 && capo <= capotraste::kCapoMaximo ? capo : 0;
     return valores;
 }
 
@@ -154,6 +159,7 @@ std::string GerenciadorConfiguracao::formatar(const Configuracao& v) {
     saida += linha("visualAcordes", std::to_string(v.visualAcordes));
     saida += linha("exibicaoEscalas", std::to_string(v.exibicaoEscalas));
     saida += linha("grafiaTransposicao", std::to_string(v.grafiaTransposicao));
+    saida += linha("capo", std::to_string(v.capo));
     return saida;
 }
 

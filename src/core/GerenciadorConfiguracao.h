@@ -1,7 +1,7 @@
 #pragma once
 // The user's lasting choices between runs, kept in a small INI file beside the
 // program (in the user's configuration folder for an installed program):
-// section "geral", eleven keys.
+// section "geral", twelve keys.
 //
 // Reading never fails: no file or an unreadable one leaves every value at its
 // default; a value that cannot be read leaves that one setting at its default
@@ -37,6 +37,8 @@ public:
     int32_t exibicaoEscalas = 0;
     // How the chord-sheet window spells transposed chords: 0 by the direction, 1 in the song's key.
     int32_t grafiaTransposicao = 0;
+    // The main window's capo, 0 (none) to capotraste::kCapoMaximo.
+    int32_t capo = 0;
 };
 
 class GerenciadorConfiguracao : protected Configuracao {
@@ -57,7 +59,7 @@ public:
     // The values of a file's bytes, as if read from an existing file: any
     // bytes are accepted; a bad number gives all defaults.
     static Configuracao interpretar(std::string_view conteudo);
-    // The twelve lines that salvar writes, each ended by CR LF.
+    // The thirteen lines that salvar writes, each ended by CR LF.
     static std::string formatar(const Configuracao& valores);
 
     std::string getIdioma() const { return idioma; }
@@ -79,6 +81,9 @@ public:
     // The neck's labels (0 fingers, 1 notes, 2 intervals), kept in "visualAcordes".
     int32_t getVisualAcordes() const { return visualAcordes; }
     void setVisualAcordes(int32_t valor) { visualAcordes = valor; }
+
+    int32_t getCapo() const { return capo; }
+    void setCapo(int32_t valor) { capo = valor; }
 
     int32_t getExibicaoEscalas() const { return exibicaoEscalas; }
     void setExibicaoEscalas(int32_t valor) { exibicaoEscalas = valor; }

@@ -6,6 +6,7 @@
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
 #include "harmony/InterpreteCifras.h"
+#include "instruments/Capotraste.h"
 #include "instruments/GeradorInstrumentoCordas.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
@@ -66,6 +67,7 @@ GerenciadorAcordes::GerenciadorAcordes(const std::string& caminhoBase)
     for (int i = 0; i < nomes.tamanho(); ++i) {
         codigos.push_back(especialista->interpretarCifra(nomes.get(i)));
         completo.push_back(false);
+        guardadas.push_back(base.getAcordeComposto(i)->getPosicoes().size());
     }
 }
 
@@ -101,7 +103,7 @@ GeradorInstrumentoCordas& GerenciadorAcordes::gerador() const {
 
 bool GerenciadorAcordes::regimeBase() const {
     const InstrumentoCordas* instrumento = instrumentoAtual();
-    return instrumento != nullptr && instrumento->isUsaBaseAcordes();
+    return capo == 0 && instrumento != nullptr && instrumento->isUsaBaseAcordes();
 }
 
 AcordeComposto* GerenciadorAcordes::acordeBase(int indice) const {
@@ -187,7 +189,8 @@ bool GerenciadorAcordes::gerarPosicoes() {
         const CodigoAcorde codigo =
             base_ ? codigos[static_cast<size_t>(indiceAcorde)] : especialista->interpretarCifra(acordeAtual->getNome());
 
-        ColecaoPtr<PosicaoHarmonica> geradas = gerador().gerar(codigo);
+        ColecaoPtr<PosicaoHarmonica> geradas =
+            capo > 0 ? posicoesComCapo(codigo, *instrumento, acordeAtual->getNome()) : gerador().gerar(codigo);
         if (geradas.size() == 0) {
             const auto cordas = static_cast<size_t>(instrumento->getNumeroCordas());
             geradas.addElement(std::make_unique<PosicaoHarmonicaInstrumentoCordas>(
@@ -204,7 +207,7 @@ bool GerenciadorAcordes::gerarPosicoes() {
             for (int e = 0; e < resultado.size() && !repetida; ++e) repetida = mesmoDedilhado(resultado.getElement(e), gerada);
             if (!repetida) resultado.addElement(gerada);
         }
-        if (!base_) {
+        if (!base_ && capo == 0) {
             // Stable, so fingerings alike in sum and ease keep the generator's order.
             std::vector<const PosicaoHarmonica*> ordem;
             for (int i = 0; i < resultado.size(); ++i) ordem.push_back(resultado.getElement(i));
@@ -218,6 +221,7 @@ bool GerenciadorAcordes::gerarPosicoes() {
             completo[static_cast<size_t>(indiceAcorde)] = true;
         } else {
             instrumentoAcordeAtual = instrumento->getName();
+            capoAcordeAtual = capo;
         }
         return true;
     } catch (const DException&) {
@@ -230,8 +234,9 @@ void GerenciadorAcordes::atualizarAcordeAtual() {
     const std::string nomeBase = base.getNomes().get(indiceAcorde);
     const InstrumentoCordas* instrumento = instrumentoAtual();
     const std::string nomeInstrumento = instrumento ? instrumento->getName() : std::string();
-    if (acordeAtual->getNome() != nomeBase || instrumentoAcordeAtual != nomeInstrumento) {
+    if (acordeAtual->getNome() != nomeBase || instrumentoAcordeAtual != nomeInstrumento || capoAcordeAtual != capo) {
         instrumentoAcordeAtual = nomeInstrumento;
+        capoAcordeAtual = capo;
         setAcorde(nomeBase.c_str());
     }
 }
@@ -309,6 +314,20 @@ bool GerenciadorAcordes::procurarPosicao(PosicaoHarmonica* p, const char* metodo
     if (p == nullptr) throw IllegalArgumentException("pos \xE9 NULL", "NULL", kClasse, metodo);
     // Equality by pointer, so the fingering's own comparison decides.
     const auto igual = [&](const PosicaoHarmonica* q) { return mostrar ? q->igual(p) : p->igual(q); };
+    if (capo > 0) {
+        // The stored fingerings sound the chord without a capo: only the
+        // shapes above it are on the neck.
+        if (indiceAcorde < 0) return false;
+        atualizarAcordeAtual();
+        ColecaoPtr<PosicaoHarmonica>& lista = acordeAtual->getPosicoes();
+        for (int i = 0; i < lista.size(); ++i) {
+            if (igual(lista.getElement(i))) {
+                if (mostrar) indicePosicao = i;
+                return true;
+            }
+        }
+        return false;
+    }
     ColecaoPtr<PosicaoHarmonica>& armazenadas = acordeBase(indiceAcorde)->getPosicoes();
     int i = 0;
     for (; i < armazenadas.size(); ++i) {
@@ -357,4 +376,83 @@ std::string GerenciadorAcordes::nomearAcorde(const std::vector<int>& notas, int 
     } catch (const DException&) {
         return {};
     }
+}
+
+void GerenciadorAcordes::setCapo(int novo) {
+    if (novo < 0 || novo > capotraste::kCapoMaximo) indiceInvalido(novo, "setCapo(int)");
+    capo = novo;
+}
+
+std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
+    if (casas == 0) return cifra;
+    std::string forma = Especialista::getInstancia()->transporCifra(cifra, casas, kTransporAbaixo);
+    // Shapes under their guitar spellings: the F# shape, the Bb shape.
+    static const std::pair<const char*, const char*> kGrafias[] = {
+        {"Db", "C#"}, {"Gb", "F#"}, {"D#", "Eb"}, {"A#", "Bb"}};
+    for (const auto& [de, para] : kGrafias) {
+        if (forma.rfind(de, 0) == 0) return para + forma.substr(2);
+    }
+    return forma;
+}
+
+std::string GerenciadorAcordes::getNomeFormaAtual() const {
+    if (capo == 0 || indiceAcorde < 0) return {};
+    try {
+        return nomeForma(base.getNomes().get(indiceAcorde), capo);
+    } catch (const DException&) {
+        return {};
+    }
+}
+
+ColecaoPtr<PosicaoHarmonica> GerenciadorAcordes::posicoesComCapo(CodigoAcorde codigo,
+                                                                 const InstrumentoCordas& instrumento,
+                                                                 const std::string& nome) {
+    const Especialista* especialista = Especialista::getInstancia();
+    const CodigoAcorde forma =
+        especialista->interpretarCifra(nomeForma(especialista->getNomeAcorde(codigo), capo));
+    // The shapes a guitarist knows first (the database's, for an instrument
+    // tuned like the standard guitar), then the generated ones, easier first.
+    std::vector<const PosicaoHarmonica*> formas;
+    if (instrumento.isUsaBaseAcordes()) {
+        const auto listada = std::find(codigos.begin(), codigos.end(), forma);
+        if (listada != codigos.end()) {
+            const auto& armazenadas = acordeBase(static_cast<int>(listada - codigos.begin()))->getPosicoes();
+            for (int i = 0; i < armazenadas.size(); ++i) formas.push_back(armazenadas.getElement(i));
+        }
+    }
+    const ColecaoPtr<PosicaoHarmonica> geradas = gerador().gerar(forma);
+    std::vector<const PosicaoHarmonica*> ordem;
+    for (int i = 0; i < geradas.size(); ++i) ordem.push_back(geradas.getElement(i));
+    std::stable_sort(ordem.begin(), ordem.end(), PosicaoHarmonicaInstrumentoCordas::maisFacil);
+    formas.insert(formas.end(), ordem.begin(), ordem.end());
+
+    ColecaoPtr<PosicaoHarmonica> resultado;
+    for (const PosicaoHarmonica* p : formas) {
+        const auto* pc = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(p);
+        if (pc == nullptr) continue;
+        const auto real = capotraste::elevar(*pc, capo, instrumento.getNumeroCasas(), nome);
+        if (!real) continue;
+        bool repetida = false;
+        for (int e = 0; e < resultado.size() && !repetida; ++e) repetida = mesmoDedilhado(resultado.getElement(e), &*real);
+        if (!repetida) resultado.addElement(&*real);
+    }
+    return resultado;
+}
+
+capotraste::Forma GerenciadorAcordes::formaGuardada(const std::string& cifra) const {
+    capotraste::Forma melhor = capotraste::Forma::Nenhuma;
+    try {
+        const CodigoAcorde codigo = Especialista::getInstancia()->interpretarCifra(cifra);
+        const auto listada = std::find(codigos.begin(), codigos.end(), codigo);
+        if (listada == codigos.end()) return melhor;
+        const auto indice = static_cast<size_t>(listada - codigos.begin());
+        if (indice >= guardadas.size()) return melhor;
+        const auto& lista = acordeBase(static_cast<int>(indice))->getPosicoes();
+        for (int i = 0; i < guardadas[indice] && i < lista.size(); ++i) {
+            const auto* p = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(lista.getElement(i));
+            if (p != nullptr) melhor = std::max(melhor, capotraste::classificar(*p));
+        }
+    } catch (const DException&) {
+    }
+    return melhor;
 }

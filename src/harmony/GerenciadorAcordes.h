@@ -8,6 +8,10 @@
 // fingerings, completed once with generated ones (database regime); any other
 // instrument shows generated fingerings held in acordeAtual, sorted by the sum
 // of their frets, the easier shape first among equal sums (instrument regime).
+// With a capo on, every instrument takes the instrument regime: the selected
+// chord is the sounding one, and its fingerings are those of its shape (the
+// chord moved down by the capo, from the database where the instrument uses
+// it, then generated) at their real frets above the capo.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "harmony/AcordeComposto.h"
 #include "harmony/BaseAcordesViolao.h"
 #include "harmony/NotasIntervalos.h"
+#include "instruments/Capotraste.h"
 
 class GeradorInstrumentoCordas;
 class InstrumentoCordas;
@@ -77,6 +82,20 @@ public:
     // Completes the selected chord's fingerings with generated ones.
     bool gerarPosicoes();
 
+    // 0 (none) to capotraste::kCapoMaximo; OutOfBoundsException otherwise.
+    void setCapo(int novo);
+    int getCapo() const { return capo; }
+    // The shape the fingers make for the selected chord under the capo
+    // ("G" for a Bb with the capo at 3); empty without a capo or a chord.
+    std::string getNomeFormaAtual() const;
+    // The shape of a sounding chord symbol under a capo at casas frets, in the
+    // symbol's own wording; the symbol itself at 0.
+    static std::string nomeForma(const std::string& cifra, int casas);
+    // How the easiest of the chord's hand-made guitar fingerings plays (not
+    // the generated ones); Nenhuma for a symbol that does not read or a chord
+    // the database lacks.
+    capotraste::Forma formaGuardada(const std::string& cifra) const;
+
 private:
     bool regimeBase() const;
     const InstrumentoCordas* instrumentoAtual() const;
@@ -88,14 +107,22 @@ private:
     // Runs gerarPosicoes for a fresh acordeAtual; puts the old one back on failure.
     bool reconstruirAcordeAtual(const std::string& nome);
     bool procurarPosicao(PosicaoHarmonica* p, const char* metodo, bool mostrar);
+    // The fingerings of the chord's shape under the capo, at their real frets,
+    // in the shape's own order; named nome.
+    ColecaoPtr<PosicaoHarmonica> posicoesComCapo(CodigoAcorde codigo, const InstrumentoCordas& instrumento,
+                                                 const std::string& nome);
 
     BaseAcordesViolao base;
     int indiceAcorde = -1;
     int indicePosicao = -1;
     std::vector<CodigoAcorde> codigos;
     std::vector<bool> completo;
+    // How many of each chord's fingerings came from the file; they stay first.
+    std::vector<int> guardadas;
     std::unique_ptr<AcordeComposto> acordeAtual;
     std::string instrumentoAcordeAtual;
+    int capo = 0;
+    int capoAcordeAtual = 0;
     std::unique_ptr<InstrumentoCordas> instrumentoFixo;
     std::unique_ptr<GeradorInstrumentoCordas> geradorFixo;
 };

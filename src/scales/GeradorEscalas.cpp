@@ -55,6 +55,25 @@ ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& esc
 }
 
 ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& escala, int32_t tonalidade,
+                                                               const InstrumentoCordas& instrumento, int32_t capo) {
+    if (capo <= 0) return obterPosicoesEscala(escala, tonalidade, instrumento);
+    std::vector<int32_t> afinacao = instrumento.getAfinacao();
+    afinacao.resize(static_cast<size_t>(std::clamp(instrumento.getNumeroCordas(), 0, static_cast<int32_t>(afinacao.size()))));
+    for (int32_t& altura : afinacao) altura += capo;
+    const ColecaoPtr<EscalaExibicao> formas =
+        obterPosicoesEscala(escala, tonalidade, afinacao, std::max(instrumento.getNumeroCasas() - capo, 0));
+    ColecaoPtr<EscalaExibicao> reais;
+    for (int i = 0; i < formas.size(); ++i) {
+        const EscalaExibicao* forma = formas.getElement(i);
+        std::vector<int32_t> casas = forma->getCasas();
+        for (int32_t& casa : casas) casa += capo;
+        reais.addElement(std::make_unique<EscalaExibicao>(casas, forma->getCordas(), forma->getDedos(),
+                                                          forma->getDedosMaoDireita()));
+    }
+    return reais;
+}
+
+ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& escala, int32_t tonalidade,
                                                                const std::vector<int32_t>& afinacao,
                                                                int32_t numeroCasas) {
     posicoes.clear();

@@ -32,6 +32,11 @@ public:
     // The key as its index 0 (C) .. 11 (B).
     ColecaoPtr<EscalaExibicao> obterPosicoesEscala(const Escala& escala, int32_t tonalidade,
                                                    const InstrumentoCordas& instrumento);
+    // Under a capo at that fret: the positions of the neck that starts at the
+    // capo (every open string raised by capo semitones), at their real frets;
+    // the capo stands for the open strings.
+    ColecaoPtr<EscalaExibicao> obterPosicoesEscala(const Escala& escala, int32_t tonalidade,
+                                                   const InstrumentoCordas& instrumento, int32_t capo);
     // A plain neck: one open-string MIDI pitch per string, lowest string first.
     ColecaoPtr<EscalaExibicao> obterPosicoesEscala(const Escala& escala, int32_t tonalidade,
                                                    const std::vector<int32_t>& afinacao, int32_t numeroCasas);

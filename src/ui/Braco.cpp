@@ -104,6 +104,12 @@ void Braco::paintEvent(QPaintEvent*) {
             if (area.left() < visivel.left()) area.moveLeft(visivel.left());
             if (area.right() > visivel.right()) area.moveRight(visivel.right());
         }
+        if (item.tipo == TipoItemBraco::Capo) {
+            pintor.setPen(QColor(0x10, 0x10, 0x10));
+            pintor.setBrush(QColor(0x3A, 0x3A, 0x40));
+            pintor.drawRoundedRect(area, 3, 3);
+            continue;
+        }
         if (item.ehImagem()) {
             const QPixmap& figura = imagem(item.imagem);
             if (figura.isNull()) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "core/Fachada.h"
+#include "instruments/Capotraste.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
@@ -148,6 +149,10 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     areaDisparo->setObjectName(QStringLiteral("areaDisparo"));
     areaDisparo->setToolTip(vista->toolTip());
     areaDisparo->installEventFilter(this);
+    // The capo of the last run, before the neck lays its bar.
+    const int32_t capo = fachada().getCapo();
+    fachada().setCapo(capo);
+    comboCapo->setCurrentIndex(capo);
     vista->modelo().setOrientacao(fachada().getPosicaoBraco());
 
     // The labels the user last chose; scale mode turns intervals into fingers.
@@ -217,7 +222,10 @@ void TformPrincipal::criarControles() {
     comboModoVisualizacao = new QComboBox(this);
     comboModoVisualizacao->setObjectName(QStringLiteral("comboModoVisualizacao"));
     comboModoVisualizacao->setGeometry(66, y + 54, 96, 22);
-    btnInstrumento = botao(this, "btnInstrumento", "geral", "imgBotaoLargo", 15, y + 80, QSize(140, 25));
+    btnInstrumento = botao(this, "btnInstrumento", "geral", "imgBotaoLargo", 15, y + 80, QSize(80, 25));
+    comboCapo = new QComboBox(this);
+    comboCapo->setObjectName(QStringLiteral("comboCapo"));
+    comboCapo->setGeometry(98, y + 81, 70, 22);
 
     const int xa = kXAcordes + 14;
     editNomeAcorde = new QLineEdit(this);
@@ -245,6 +253,9 @@ void TformPrincipal::criarControles() {
     lblContadorPosicoes->setObjectName(QStringLiteral("lblContadorPosicoes"));
     lblContadorPosicoes->setGeometry(xa, y + 56, 74, 15);
     lblContadorPosicoes->setAlignment(Qt::AlignCenter);
+    lblForma = new QLabel(this);
+    lblForma->setObjectName(QStringLiteral("lblForma"));
+    lblForma->setGeometry(xa + 80, y + 56, 222, 15);
     btnOuvir = botao(this, "btnOuvir", "geral", "imgBotao", xa + 80, y + 72, QSize(100, 27));
     btnLimparBraco = botao(this, "btnLimparBraco", "geral", "imgBotao", xa + 186, y + 72, QSize(116, 27));
 
@@ -285,6 +296,7 @@ void TformPrincipal::criarControles() {
     connect(editNomeAcorde, &QLineEdit::returnPressed, this, &TformPrincipal::confirmarNomeAcorde);
     connect(comboBaseAcordes, &QComboBox::activated, this, &TformPrincipal::selecionarAcordeLista);
     connect(comboModoVisualizacao, &QComboBox::activated, this, &TformPrincipal::mudarModoVisualizacao);
+    connect(comboCapo, &QComboBox::activated, this, &TformPrincipal::mudarCapo);
     connect(comboNomeEscalas, &QComboBox::activated, this, &TformPrincipal::mudarEscalaOuTom);
     connect(comboTomEscalas, &QComboBox::activated, this, &TformPrincipal::mudarEscalaOuTom);
     // A double click steps again, as a second click would.
@@ -311,7 +323,7 @@ void TformPrincipal::criarTeclado() {
     linkVantor->setFocusPolicy(Qt::StrongFocus);
     const std::initializer_list<QWidget*> ordem = {
         btnConfiguracoes,  btnImportarCifra,  linkVantor,       btnAjuda,         btnMinimizar,
-        btnSair,           btnBaseAcordes,    btnExibicaoEscalas, comboModoVisualizacao, btnInstrumento,
+        btnSair,           btnBaseAcordes,    btnExibicaoEscalas, comboModoVisualizacao, btnInstrumento, comboCapo,
         editNomeAcorde,    comboNomeEscalas,  comboBaseAcordes, comboTomEscalas,  btnAnterior,
         btnProximo,        btnOuvir,          btnLimparBraco,   listaImpressaoBox, btnAdicionar,
         btnSubstituir,     btnRemover,        btnImprimir,
@@ -363,6 +375,10 @@ void TformPrincipal::aplicarTextos() {
     editNomeAcorde->setText(t("editNomeAcorde"));
     mnuBolinha->actions()[0]->setText(t("mnuBolinhaTonica"));
     mnuBolinha->actions()[1]->setText(t("mnuBolinhaDeletar"));
+    comboCapo->setToolTip(t("hintComboCapo"));
+    comboCapo->clear();
+    comboCapo->addItem(t("comboCapoNenhum"));
+    for (int k = 1; k <= capotraste::kCapoMaximo; ++k) comboCapo->addItem(t("comboCapoCasa").arg(k));
     comboModoVisualizacao->clear();
     comboModoVisualizacao->addItems(
         {t("comboVisualizacaoItem1"), t("comboVisualizacaoItem2"), t("comboVisualizacaoItem3")});
@@ -563,6 +579,22 @@ void TformPrincipal::mostrarPosicaoAtual() {
 void TformPrincipal::atualizarContador() {
     lblContadorPosicoes->setText(exibicaoEscalas ? QString()
                                                  : textoQt(textoContadorPosicoes(fachada(), braco().getPosicao())));
+    // Under a capo: the sounding chord and the shape the fingers make.
+    const std::string forma =
+        exibicaoEscalas || fachada().getIndiceAcorde() < 0 ? std::string() : fachada().getNomeFormaAtual();
+    lblForma->setText(forma.empty() ? QString()
+                                    : textoQt(texto("fmPrincipal", "textoForma"))
+                                          .arg(textoQt(fachada().getNomeAcordeAtual()), textoQt(forma)));
+}
+
+void TformPrincipal::mudarCapo(int capo) {
+    braco().pararReproducao();
+    fachada().setCapo(capo);
+    comboCapo->setCurrentIndex(capo);
+    // The neck lays the bar and finds the chord again under the new capo.
+    braco().setOrientacao(braco().getOrientacao());
+    atualizarContador();
+    vista->update();
 }
 
 void TformPrincipal::garantirPosicaoConhecida() {

@@ -65,6 +65,8 @@ public:
     void anterior();
     void ouvir();
     void mudarModoVisualizacao(int indice);
+    // The capo choice: 0 none, 1 to 9 the fret.
+    void mudarCapo(int capo);
     void mudarEscalaOuTom();
     // Neck-area coordinates; botao as a mouse event gives it.
     void cliqueAreaDisparo(QPoint ponto, Qt::MouseButton botao, QPoint global);
@@ -143,6 +145,8 @@ private:
     TVantorButton3D* btnAnterior = nullptr;
     TVantorButton3D* btnProximo = nullptr;
     QLabel* lblContadorPosicoes = nullptr;
+    QComboBox* comboCapo = nullptr;
+    QLabel* lblForma = nullptr;
     TVantorButton3D* btnOuvir = nullptr;
     TVantorButton3D* btnLimparBraco = nullptr;
     QListWidget* listaImpressaoBox = nullptr;

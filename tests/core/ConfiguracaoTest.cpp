@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/GerenciadorConfiguracao.h"
+#include "instruments/Capotraste.h"
 #include "core/base/Excecoes.h"
 #include "core/base/PlataformaHeadless.h"
 
@@ -30,7 +31,8 @@ const char* const kArquivoCompleto =
     "visualExecucao=6\r\n"
     "visualAcordes=-7\r\n"
     "exibicaoEscalas=1\r\n"
-    "grafiaTransposicao=1\r\n";
+    "grafiaTransposicao=1\r\n"
+    "capo=3\r\n";
 
 Configuracao valoresCompletos() {
     Configuracao c;
@@ -45,6 +47,7 @@ Configuracao valoresCompletos() {
     c.visualAcordes = -7;
     c.exibicaoEscalas = 1;
     c.grafiaTransposicao = 1;
+    c.capo = 3;
     return c;
 }
 
@@ -125,7 +128,7 @@ TEST(ConfiguracaoInterpretar, TextosSaoGuardadosComoLidos) {
     EXPECT_EQ(c.instrumento, " Viol\xE3o = de 7 ");
 }
 
-TEST(ConfiguracaoFormatar, DozeLinhasNaOrdemFixaComCrLf) {
+TEST(ConfiguracaoFormatar, TrezeLinhasNaOrdemFixaComCrLf) {
     EXPECT_EQ(GerenciadorConfiguracao::formatar(Configuracao{}),
               "[geral]\r\n"
               "driver=0\r\n"
@@ -138,7 +141,8 @@ TEST(ConfiguracaoFormatar, DozeLinhasNaOrdemFixaComCrLf) {
               "visualExecucao=0\r\n"
               "visualAcordes=0\r\n"
               "exibicaoEscalas=0\r\n"
-              "grafiaTransposicao=0\r\n");
+              "grafiaTransposicao=0\r\n"
+              "capo=0\r\n");
     EXPECT_EQ(GerenciadorConfiguracao::formatar(valoresCompletos()), kArquivoCompleto);
 }
 
@@ -171,6 +175,7 @@ TEST(ConfiguracaoFormatar, OQueSeEscreveSeLeIgual) {
         c.visualAcordes = numero(gerador);
         c.exibicaoEscalas = numero(gerador);
         c.grafiaTransposicao = numero(gerador);
+        c.capo = std::uniform_int_distribution<int32_t>(0, capotraste::kCapoMaximo)(gerador);
         ASSERT_EQ(GerenciadorConfiguracao::interpretar(GerenciadorConfiguracao::formatar(c)), c)
             << GerenciadorConfiguracao::formatar(c);
     }
@@ -370,6 +375,25 @@ TEST_F(ConfiguracaoArquivoTest, InstanciaUnicaLeOArquivoDoProgramaNaPlataformaAt
     EXPECT_EQ(unica->getValores(), valoresCompletos());
     GerenciadorConfiguracao::substituirInstancia(nullptr);
     Plataforma::definir(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A capo the program cannot offer is no capo, and the keys beside it stay read.
+TEST(ConfiguracaoCapo, ValorRuimVoltaSozinhoAoPadrao) {
+    struct Caso {
+        const char* valor;
+        int32_t capo;
+    };
+    const Caso casos[] = {{"4", 4}, {" 9 ", 9}, {"10", 0}, {"-1", 0}, {"dois", 0}, {"", 0}};
+    for (const auto& c : casos) {
+        const Configuracao lida = GerenciadorConfiguracao::interpretar(
+            std::string("[geral]\r\nvolume=77\r\ncapo=") + c.valor + "\r\n");
+        EXPECT_EQ(lida.capo, c.capo) << c.valor;
+        EXPECT_EQ(lida.volume, 77) << c.valor;
+    }
 }
 
 }  // namespace

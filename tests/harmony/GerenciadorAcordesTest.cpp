@@ -351,3 +351,52 @@ TEST(GerenciadorAcordesDadosTest, BaseEntregueCarregaNosDoisIdiomas) {
 }
 
 }  // namespace
+
+// A capo at 2 turns a typed D into the C shape: the stored C fingerings come
+// first, raised to their real frets, and the generated shapes follow; none
+// reaches behind the capo or past the neck.
+TEST_F(GerenciadorAcordesTest, ComCapoAsFormasGuardadasSobemAteAsCasasReais) {
+    gerenciador->setCapo(2);
+    ASSERT_TRUE(gerenciador->setAcorde("D"));
+    EXPECT_EQ(gerenciador->getNomeFormaAtual(), "C");
+    const auto vistas = percorrerTudo();
+    ASSERT_GT(vistas.size(), 2u);
+    EXPECT_EQ(vistas[0], (Casas{X, 5, 4, 2, 3, 2}));
+    EXPECT_EQ(vistas[1], (Casas{X, 5, 7, 7, 7, 5}));
+    for (const Casas& c : vistas) {
+        for (const int32_t casa : c) {
+            if (casa == X) continue;
+            EXPECT_GE(casa, 2);
+            EXPECT_LE(casa, 12);
+        }
+    }
+    // A stored D-sounding fingering without the capo is not on this neck;
+    // the raised shape is, and clicking it shows it.
+    PosicaoHarmonicaInstrumentoCordas semCapo({X, X, 0, 2, 3, 2}, {6, 6, 0, 1, 3, 2});
+    EXPECT_FALSE(gerenciador->existePosicao(&semCapo));
+    PosicaoHarmonicaInstrumentoCordas forma({X, 5, 7, 7, 7, 5}, {6, 1, 2, 3, 4, 1});
+    EXPECT_TRUE(gerenciador->encontrarPosicao(&forma));
+    EXPECT_EQ(gerenciador->getIndicePosicao(), 1);
+
+    // Taking the capo off gives the database's own list back, untouched.
+    gerenciador->setCapo(0);
+    ASSERT_TRUE(gerenciador->setAcorde("C"));
+    EXPECT_EQ(gerenciador->getNomeFormaAtual(), "");
+    EXPECT_EQ(casasDe(gerenciador->getPosicaoAcordeAtual()), (Casas{X, 3, 2, 0, 1, 0}));
+}
+
+TEST_F(GerenciadorAcordesTest, CapoForaDoBracoERecusado) {
+    for (const int capo : {-1, 10}) EXPECT_THROW(gerenciador->setCapo(capo), OutOfBoundsException) << capo;
+    EXPECT_EQ(gerenciador->getCapo(), 0);
+}
+
+// A chord selected before the capo changes is remade for the new capo.
+TEST_F(GerenciadorAcordesTest, MudarOCapoRefazOAcordeSelecionado) {
+    usarInstrumento(1);
+    ASSERT_TRUE(gerenciador->setAcorde("D"));
+    const Casas semCapo = casasDe(gerenciador->getPosicaoAcordeAtual());
+    gerenciador->setCapo(2);
+    const Casas comCapo = casasDe(gerenciador->getPosicaoAcordeAtual());
+    EXPECT_NE(comCapo, semCapo);
+    for (const int32_t casa : comCapo) EXPECT_TRUE(casa == X || casa >= 2) << casa;
+}

@@ -98,7 +98,7 @@ TEST_F(TecladoESomTest, TabVisitaCadaControleUmaVezNaOrdemDaJanela) {
     };
     const std::vector<QString> titulo = {"btnConfiguracoes", "btnImportarCifra", "linkVantor", "btnAjuda",
                                          "btnMinimizar",     "btnSair",          "btnBaseAcordes", "btnExibicaoEscalas",
-                                         "comboModoVisualizacao", "btnInstrumento"};
+                                         "comboModoVisualizacao", "btnInstrumento", "comboCapo"};
     std::vector<QString> acordes = titulo, escalas = titulo;
     for (const char* n : {"editNomeAcorde", "comboBaseAcordes", "btnAnterior", "btnProximo", "btnOuvir",
                           "btnLimparBraco", "listaImpressao", "btnAdicionar", "btnSubstituir", "btnRemover",

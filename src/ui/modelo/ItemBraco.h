@@ -6,6 +6,7 @@
 
 enum class TipoItemBraco {
     Braco,             // the neck picture
+    Capo,              // the capo's bar across the strings, a filled rectangle
     Bolinha,           // chord dot, one per string
     RotuloDedo,        // finger label, one per string
     RotuloNota,        // note label, one per string

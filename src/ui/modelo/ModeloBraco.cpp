@@ -19,7 +19,7 @@ using Posicao = PosicaoHarmonicaInstrumentoCordas;
 namespace {
 
 constexpr TipoItemBraco kOrdem[] = {
-    TipoItemBraco::Braco,         TipoItemBraco::Bolinha,          TipoItemBraco::RotuloDedo,
+    TipoItemBraco::Braco,         TipoItemBraco::Capo,             TipoItemBraco::Bolinha,          TipoItemBraco::RotuloDedo,
     TipoItemBraco::RotuloNota,    TipoItemBraco::RotuloIntervalo,  TipoItemBraco::BolinhaEscala,
     TipoItemBraco::RotuloDedoEscala, TipoItemBraco::RotuloNotaEscala, TipoItemBraco::MarcadorMaoDireita,
     TipoItemBraco::RotuloMaoDireita, TipoItemBraco::AvisoTonica,
@@ -28,6 +28,7 @@ constexpr TipoItemBraco kOrdem[] = {
 constexpr int quantos(TipoItemBraco tipo) {
     switch (tipo) {
         case TipoItemBraco::Braco:
+        case TipoItemBraco::Capo:
         case TipoItemBraco::AvisoTonica: return 1;
         case TipoItemBraco::BolinhaEscala:
         case TipoItemBraco::RotuloDedoEscala:
@@ -179,6 +180,16 @@ void ModeloBraco::setOrientacao(int nova) {
     }
     if (escala) posicionarEscala();
 
+    // The capo's bar lies across every string on its fret, under the dots.
+    ItemBraco& barra = it(TipoItemBraco::Capo);
+    const int capo = Fachada::getInstancia()->getCapo();
+    barra.visivel = capo > 0 && capo < static_cast<int>(xCasas.size()) && !yCordas.empty();
+    if (barra.visivel) {
+        const auto [menor, maior] = std::minmax_element(yCordas.begin(), yCordas.end());
+        const int altura = *maior - *menor + gb::kAlturaItem;
+        barra.retangulo = centradoEm(xCasas[static_cast<size_t>(capo)], (*menor + *maior) / 2, kLarguraCapo, altura);
+    }
+
     orientacao = nova;
     if (tabela != nullptr && nova >= 0 && nova < 4) it(TipoItemBraco::Braco).imagem = tabela->imagens[nova];
 
@@ -236,8 +247,10 @@ void ModeloBraco::mostrarPosicao(const PosicaoHarmonica* dada, int raiz, bool be
     const auto casas = posicao->getCasas();
     const auto dedos = posicao->getDedos();
     bool faltaDedo = false;
+    // Under a capo a string at the capo's fret is open: the capo holds it, no finger.
+    const int primeiraPresa = std::max(1, Fachada::getInstancia()->getCapo() + 1);
     for (size_t s = 0; s < casas.size(); ++s) {
-        if (casas[s] >= 1 && casas[s] <= casasInstrumento && (dedos[s] < 1 || dedos[s] > 4)) faltaDedo = true;
+        if (casas[s] >= primeiraPresa && casas[s] <= casasInstrumento && (dedos[s] < 1 || dedos[s] > 4)) faltaDedo = true;
     }
     if (faltaDedo) {
         const Fingering dedilhado(casas, casasInstrumento);
@@ -269,6 +282,7 @@ void ModeloBraco::limpar() {
     for (ItemBraco& i : todos) {
         switch (i.tipo) {
             case TipoItemBraco::Braco:
+            case TipoItemBraco::Capo:
             case TipoItemBraco::AvisoTonica:
             case TipoItemBraco::MarcadorMaoDireita: break;
             default: i.visivel = false;

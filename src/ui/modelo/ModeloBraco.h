@@ -43,6 +43,7 @@ public:
     static constexpr int kTempoAviso = 2000;
     static constexpr int kDistanciaCasa = 17;  // a hit lies strictly within this of a fret's centre
     static constexpr int kDistanciaCorda = 12;  // and of a string's
+    static constexpr int kLarguraCapo = 10;
     static constexpr const char* kMensagemSemPosicao = "Nao foi possivel gerar o acorde selecionado";
     static constexpr const char* kTituloSemPosicao = "WARNING";
     static constexpr const char* kMaoDireita = "PIMA";
@@ -54,7 +55,8 @@ public:
     ModeloBraco(const ModeloBraco&) = delete;
     ModeloBraco& operator=(const ModeloBraco&) = delete;
 
-    // 0..3; also what the main window calls after a change of instrument.
+    // 0..3; also what the main window calls after a change of instrument or
+    // capo: the chord is found again and the capo's bar laid on its fret.
     void setOrientacao(int orientacao);
     int getOrientacao() const { return orientacao; }
     // 0 fingers, 1 notes, 2 intervals; the next drawing uses it.
