@@ -95,8 +95,6 @@ constexpr Linha kCifraInternacional[] = {
 
 constexpr const char* kSeparadores[] = {"(", ")", ".", ",", "|", "/", "\\"};
 
-const char* const kPortugues = "Portugu\xEAs (Brasil)";
-
 bool comecaCom(const std::string& texto, size_t pos, const char* token) {
     for (size_t i = 0; token[i] != '\0'; ++i) {
         if (pos + i >= texto.size() || texto[pos + i] != token[i]) return false;
@@ -151,9 +149,7 @@ Especialista* Especialista::getInstancia() {
     return unica;
 }
 
-bool Especialista::notacaoBrasileira() {
-    return GerenciadorIdiomas::getInstancia()->getNomeIdioma() == kPortugues;
-}
+bool Especialista::notacaoBrasileira() { return GerenciadorIdiomas::getInstancia()->portuguesBrasil(); }
 
 std::span<const Especialista::LinhaCifra> Especialista::tabelaCifra(bool brasileira) {
     if (brasileira) return kCifraBrasileira;

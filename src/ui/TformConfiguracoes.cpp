@@ -26,10 +26,6 @@ namespace {
 constexpr const char* kSecao = "fmConfiguracoes";
 TformConfiguracoes* configuracoesAtual = nullptr;
 
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
-
 QString legenda(const char* chave) { return textoQt(texto(kSecao, chave)); }
 
 // Orientation order: radio buttons, their captions and their pictures.

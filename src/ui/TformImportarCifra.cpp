@@ -38,10 +38,6 @@ constexpr int kAlturaMemo = 272;
 
 TformImportarCifra* cifraAtual = nullptr;
 
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
-
 // "Courier New" where the system has it, otherwise the system's fixed-pitch
 // font: chord lines only line up over the lyrics in a monospace font.
 QFont fonteCifra() {
