@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonica.h"
 #include "printing/GerenciadorImpressao.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "harmony/BaseAcordes.h"
+#include "harmony/biblioteca/BaseAcordes.h"
 #include "scales/Escala.h"
 #include "scales/EscalaExibicao.h"
 

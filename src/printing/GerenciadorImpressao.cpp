@@ -12,7 +12,7 @@
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
 #include "printing/Impressora.h"
-#include "printing/SuperficieDesenho.h"
+#include "scales/SuperficieDesenho.h"
 
 namespace {
 

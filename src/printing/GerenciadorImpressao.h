@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 
 class DialogoImpressao;
 class Impressora;

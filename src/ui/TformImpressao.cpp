@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "core/Fachada.h"
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/Excecoes.h"
 #include "core/base/Plataforma.h"
 #include "ui/ImagemDiagramas.h"

@@ -23,7 +23,7 @@
 #include "core/base/Plataforma.h"
 #include "core/base/Texto1252.h"
 #include "harmony/Acorde.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/InstrumentoCordas.h"
 #include "ui/AbrirAjuda.h"
 #include "ui/AplicacaoBrelvio.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "ui/OperacoesListaImpressao.h"
 
 class Braco;

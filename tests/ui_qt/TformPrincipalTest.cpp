@@ -19,7 +19,7 @@
 #include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/ProblemasLeitura.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/InstrumentoCordas.h"
 #include "ui/AmbienteBraco.h"
 #include "ui/Braco.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Fachada.h"
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/Excecoes.h"
 #include "core/base/Plataforma.h"
 #include "harmony/Acorde.h"

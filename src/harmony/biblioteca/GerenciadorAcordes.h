@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "harmony/AcordeComposto.h"
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/AcordeComposto.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "harmony/NotasIntervalos.h"
 #include "instruments/Capotraste.h"
 #include "instruments/GerenciadorInstrumentos.h"

@@ -1,4 +1,4 @@
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 
 #include <algorithm>
 
