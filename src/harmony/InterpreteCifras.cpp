@@ -483,7 +483,7 @@ CodigoAcorde Especialista::reconhecerAcorde(const std::vector<int>& notas, int r
         const int distancia = std::abs(referencia - nota);
         const int dobrada = distancia <= 24 ? distancia % 24 : distancia % 12 + 12;
         if (dobrada == 0 || dobrada == 12) continue;
-        IndiceGrau g = dobrada < 12 ? dobrada - 1 : dobrada - 2;
+        IndiceGrau g = kGrauDosSemitons[static_cast<size_t>(dobrada)];
         if (g == kNonaAumentada && !temGrau(codigo, kTercaMaior)) g = kTercaMenor;
         if (g == kDecimaPrimeiraAumentada && !temGrau(codigo, kQuinta) && !temGrau(codigo, kQuintaDiminuta) &&
             !temGrau(codigo, kQuintaAumentada)) {
