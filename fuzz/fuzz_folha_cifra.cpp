@@ -3,14 +3,15 @@
 // every line and its ending; a line that stays within the searched part keeps
 // its kind; on a chord line every chord symbol, taken up one semitone and down
 // again, sounds the same notes as before, and where no chord had to move the
-// line comes back blank for blank. ChordPro is converted both ways without
-// crashing.
+// line comes back blank for blank. A sheet taken to ChordPro keeps every chord,
+// and taken back keeps every chord and every word (as ConteudoFolha.h defines them).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../tests/support/ConteudoFolha.h"
 #include "AmbienteFuzz.h"
 #include "harmony/InterpreteCifras.h"
 #include "import/FolhaCifra.h"
@@ -80,6 +81,23 @@ void conferirLinha(const std::string& linha, const std::string& acima, const std
     }
 }
 
+void conferirChordPro(const std::string& folha) {
+    // Braces and "#" lines would be read as ChordPro's own directives and comments.
+    if (folha.find_first_of("{}#") != std::string::npos || folha.find('\0') != std::string::npos) return;
+    for (const auto& l : folhaCifra::dividir(folha)) {
+        if (l.texto.size() > tokensCifra::kMaxCaracteresLinha / 2) return;
+    }
+    const std::string cp = folhaCifra::converter(folha, FormatoFolha::Texto, FormatoFolha::ChordPro);
+    const std::string devolta = folhaCifra::converter(cp, FormatoFolha::ChordPro, FormatoFolha::Texto);
+    if (conteudoFolha::acordes(folha, FormatoFolha::Texto) != conteudoFolha::acordes(cp, FormatoFolha::ChordPro)) {
+        falhar("ChordPro lost or changed a chord", folha);
+    }
+    if (conteudoFolha::acordes(devolta, FormatoFolha::Texto) != conteudoFolha::acordes(folha, FormatoFolha::Texto)) {
+        falhar("ChordPro and back lost or changed a chord", folha);
+    }
+    if (conteudoFolha::palavras(devolta) != conteudoFolha::palavras(folha)) falhar("ChordPro and back lost a word", folha);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -107,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         }
         conferirLinha(linhas[i].texto, linhasAcima[i].texto, linhasDevolta[i].texto);
     }
+    conferirChordPro(folha);
     return 0;
 }

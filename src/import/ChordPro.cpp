@@ -195,6 +195,8 @@ std::string paraTexto(std::string_view folha) {
             } else if (eh(*d, {"start_of_chorus", "soc"})) {
                 fecharCabecalho(fim, false);
                 saida.push_back({"[" + (d->valor.empty() ? std::string(palavraRefrao()) : d->valor) + "]", fim});
+            } else if (eh(*d, {"new_song", "ns"})) {
+                // Only the mark of where a song begins: chords over lyrics have no such line.
             } else if (d->nome.starts_with("start_of_") || d->nome.starts_with("end_of_") ||
                        eh(*d, {"eoc", "sov", "eov", "sob", "eob", "sot", "eot"})) {
                 if (!d->valor.empty()) {
@@ -311,6 +313,14 @@ std::string deTexto(std::string_view folha) {
             }
             saida.push_back({linha, fim});
         }
+    }
+    // A song without title or key lines still opens with a directive, so the
+    // result reads as ChordPro again (once saved, pasted or shown), not as
+    // chords over lyrics with bracket chords in the words.
+    const bool temDiretiva =
+        std::any_of(saida.begin(), saida.end(), [](const LinhaFolha& l) { return diretiva(l.texto).has_value(); });
+    if (!saida.empty() && !temDiretiva) {
+        saida.insert(saida.begin(), {"{new_song}", saida.front().fim.empty() ? "\n" : saida.front().fim});
     }
     return folhaCifra::juntar(saida);
 }
