@@ -205,6 +205,9 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
         {"English",
          "River Song\nKey: G\nCapo: 2\n\n[Verse 1]English G  C  G 2x(   D)\n|Am   |F    :|\n"
          "N.C. Dm7     C666666666666666666666666666666666666666666666666666666\nDown by the river\nE final\n"},
+        {"English",
+         "River Song\nKey: G\nC :pang\nKey: G\nC :pao2\n\n[Verse 1]English G  C  G 2x(   Dm \n A|) |F    :|\n"
+         "N.C. Dm7     C\nDown by the river\no2\n"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);
