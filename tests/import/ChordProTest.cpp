@@ -208,6 +208,9 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
         {"English",
          "River Song\nKey: G\nC :pang\nKey: G\nC :pao2\n\n[Verse 1]English G  C  G 2x(   Dm \n A|) |F    :|\n"
          "N.C. Dm7     C\nDown by the river\no2\n"},
+        {"English",
+         "Amazing rac (eGtrad            Em      \nKey :G\nCapo: 1\n\n[Verse 1]English G  C  G 2x(  6         C       G\r\n"
+         "I once was lost, but now am found\r\nEm       D4       G \x01\x12" "C/G  G\r\nWas blind, but now I se1e\r\n"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);

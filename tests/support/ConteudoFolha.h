@@ -7,7 +7,8 @@
 //   tell "[C7(b9,#11,13)/Bbb]" from a remark in brackets);
 // - the words: every other character but blanks and square brackets, in
 //   order, line breaks ignored; the words that name a key ("Tom:", "Key:")
-//   aside, since each language writes its own.
+//   aside, since each language writes its own, and so the colon of a key
+//   line wherever it stands ("Key :G" is written back "Key: G").
 // Spacing is not kept: a chord over lyrics moves to its syllable's column.
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ inline std::string palavras(const std::string& folha) {
     std::string r;
     for (const auto& linha : folhaCifra::dividir(folha)) {
         std::string texto = linha.texto;
+        const bool linhaDoTom = linhaCifra::tomIndicado(texto).has_value();
         for (const auto& t : folhaCifra::trechosAcordes(texto, FormatoFolha::Texto)) {
             if (linhaCifra::ehCifra(std::string(tokensCifra::texto(texto, t)))) {
                 texto.replace(t.inicio, t.tamanho, t.tamanho, ' ');
@@ -39,7 +41,7 @@ inline std::string palavras(const std::string& folha) {
             const std::string p = texto1252::minusculas(tokensCifra::texto(texto, t));
             if (p == "tom:" || p == "key:" || p == "tone:" || p == "tom" || p == "key" || p == "tone") continue;
             for (const char c : p) {
-                if (c != '[' && c != ']' && c != ' ' && c != '\t' && c != '\r') r += c;
+                if (c != '[' && c != ']' && c != ' ' && c != '\t' && c != '\r' && !(linhaDoTom && c == ':')) r += c;
             }
         }
     }
