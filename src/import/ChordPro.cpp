@@ -67,9 +67,11 @@ bool acordesSoltos(std::string_view linha) {
     for (const auto& t : tokensCifra::textosEntreColchetes(linha)) {
         const size_t antes = t.inicio - 1;
         const size_t depois = t.inicio + t.tamanho + 1;
-        // Bar and repeat signs may touch a chord: a chord line reads them apart from it.
-        if (antes > 0 && std::string_view(" |:(").find(linha[antes - 1]) == std::string_view::npos) return false;
-        if (depois < linha.size() && std::string_view(" |:").find(linha[depois]) == std::string_view::npos) return false;
+        // Bar and repeat signs and punctuation may touch a chord: a chord line reads them apart from it.
+        if (antes > 0 && std::string_view(" |:(%*").find(linha[antes - 1]) == std::string_view::npos) return false;
+        if (depois < linha.size() && std::string_view(" |:,;.*)").find(linha[depois]) == std::string_view::npos) {
+            return false;
+        }
     }
     return true;
 }
@@ -219,9 +221,9 @@ std::string paraTexto(std::string_view folha) {
             saida.push_back({l.texto, fim});
         } else if (semCandidatos(partes.letra) && acordesSoltos(l.texto)) {
             // Only labels and marks besides the chords: one chord line, chords where they stand.
-            std::string linha(l.texto);
-            linha.erase(std::remove_if(linha.begin(), linha.end(), [](char c) { return c == '[' || c == ']'; }),
-                        linha.end());
+            // Only the chords' brackets go; others belong to the text ("[Verse", "[^^").
+            std::string linha = partes.letra;
+            for (auto a = partes.acordes.rbegin(); a != partes.acordes.rend(); ++a) linha.insert(a->first, a->second);
             saida.push_back({linha, fim});
         } else {
             std::string acordes;

@@ -211,6 +211,10 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
         {"English",
          "Amazing rac (eGtrad            Em      \nKey :G\nCapo: 1\n\n[Verse 1]English G  C  G 2x(  6         C       G\r\n"
          "I once was lost, but now am found\r\nEm       D4       G \x01\x12" "C/G  G\r\nWas blind, but now I se1e\r\n"},
+        {kPortugues,
+         "Amazing\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1 Grace (tidaoinr: G  C  G  D7  2x\r\n\r\n"
+         "G           [^^^^^^^\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1[^^^^^^^\xA1\xA1\xA1"
+         "Intro\x01:|\n D. C  G  D  (x2)\nr Song\nKey: G\nCapo: 2\n=[Vapo: \xA1Intr2\n=[Ve"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);
