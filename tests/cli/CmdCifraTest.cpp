@@ -125,6 +125,9 @@ TEST(CmdCifra, FormatoEGrafia) {
          "Beira\n\nAm          F\nNa beira do mar\n"},
         {"Beira\n\nAm          F\nNa beira do mar\n", {"sheet-convert", "--to", "chordpro"},
          "{title: Beira}\n\n[Am]Na beira do [F]mar\n"},
+        // Without a title the result still reads as ChordPro, and back.
+        {"Am    F\nla la la\n", {"sheet-convert", "--to", "chordpro"}, "{new_song}\n[Am]la la [F]la\n"},
+        {"{new_song}\n[Am]la la [F]la\n", {"sheet-convert", "--to", "text"}, "Am    F\nla la la\n"},
     };
     for (const auto& c : casos) EXPECT_EQ(rodar(c.entrada, c.argumentos).saida, c.resultado) << c.entrada;
 }
