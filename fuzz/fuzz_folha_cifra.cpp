@@ -82,7 +82,10 @@ void conferirLinha(const std::string& linha, const std::string& acima, const std
 }
 
 void conferirChordPro(const std::string& folha) {
-    // Braces and "#" lines would be read as ChordPro's own directives and comments.
+    // Left out where the text form cannot say what it means: braces and "#"
+    // lines, which ChordPro reads as its own directives and comments; and
+    // long lines, where the brackets ChordPro adds (and a lyric line merged
+    // below a chord line) push chords past the part of a line that is searched.
     if (folha.find_first_of("{}#") != std::string::npos || folha.find('\0') != std::string::npos) return;
     for (const auto& l : folhaCifra::dividir(folha)) {
         if (l.texto.size() > tokensCifra::kMaxCaracteresLinha / 2) return;
