@@ -152,7 +152,12 @@ Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, 
     const int passo = direcao == kTransporAcima ? semitons : -semitons;
     const Tonalidade chegada{tom->classe + passo, tom->menor};
     if (escritaDeDoisModos(chegada)) {
-        // A song written in sharps lands in F#, one written in flats in Gb.
+        // The side of the circle of fifths the song is on: E and G land in F#, F and Ab in Gb.
+        // C and Am are on neither side, and F#/Gb (D#m/Ebm...) on the side the sheet writes.
+        const bool neutro = ((tom->classe % 12) + 12) % 12 == (tom->menor ? 9 : 0);
+        if (!neutro && !escritaDeDoisModos(*tom)) {
+            return escritaComBemois(*tom) ? Acidentes::Bemois : Acidentes::Sustenidos;
+        }
         const Acidentes escritos = acidentesEscritos(folha, formato);
         if (escritos != Acidentes::PelaDirecao) return escritos;
     }

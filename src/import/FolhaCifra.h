@@ -60,8 +60,9 @@ Acidentes acidentesEscritos(std::string_view folha, FormatoFolha formato = Forma
 // The accidentals a transposition of this sheet writes with the chosen spelling.
 // By the key: the key the song lands in spelt as the fifteen major keys and
 // their relative minors are; F#/Gb and C#/Db (D#m/Ebm, A#m/Bbm) are both
-// among them, so there the sheet's own accidentals choose, flats when it
-// writes none.
+// among them, so there the song keeps to its side: sharps from a sharp key,
+// flats from a flat key; from C, Am or one of these keys themselves, the
+// accidentals the sheet writes, flats when it writes none.
 Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, int semitons,
                                   DirecaoTransposicao direcao, GrafiaTransposicao grafia);
 

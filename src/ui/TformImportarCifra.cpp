@@ -1,5 +1,7 @@
 #include "ui/TformImportarCifra.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -348,7 +350,13 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
     std::string folha;
     for (const std::string& linha : linhas1252()) folha += linha + '\n';
     const auto grafia = static_cast<GrafiaTransposicao>(Fachada::getInstancia()->getGrafiaTransposicao());
-    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(folha, forma, semitons, direcao, grafia);
+    if (folha != folhaDepoisDosPassos) {
+        folhaAntesDosPassos = folha;
+        passosDados = 0;
+    }
+    passosDados += direcao == kTransporAcima ? semitons : -semitons;
+    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(
+        folhaAntesDosPassos, forma, std::abs(passosDados), passosDados < 0 ? kTransporAbaixo : kTransporAcima, grafia);
     QTextCursor cursor(memo->document());
     cursor.beginEditBlock();
     for (QTextBlock bloco = memo->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -361,6 +369,8 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
         }
     }
     cursor.endEditBlock();
+    folhaDepoisDosPassos.clear();
+    for (const std::string& linha : linhas1252()) folhaDepoisDosPassos += linha + '\n';
 }
 
 FormatoFolha TformImportarCifra::formato() const {

@@ -118,4 +118,10 @@ private:
     TVantorButton3D* salvarBotao = nullptr;
     int semitons = 1;
     DirecaoTransposicao direcao = kTransporAcima;
+    // A run of presses on the arrows is spelt for the key it lands in, from the
+    // sheet as it was before the first: E up twice is F#, not F and then Gb.
+    // An edit between presses starts a new run.
+    std::string folhaAntesDosPassos;
+    std::string folhaDepoisDosPassos;
+    int passosDados = 0;  // semitones up (down below zero) since the run began
 };

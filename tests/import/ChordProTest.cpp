@@ -157,7 +157,8 @@ TEST(TonalidadeFolha, GrafiaPeloTomDeChegada) {
     }
 }
 
-// F#/Gb and C#/Db (and D#m/Ebm, A#m/Bbm) are keys either way: the sheet's own accidentals choose.
+// F#/Gb and C#/Db (and D#m/Ebm, A#m/Bbm) are keys either way: the song keeps to its side of
+// the circle of fifths, or to the accidentals it writes.
 TEST(TonalidadeFolha, TomDeDoisModosSegueOQueAFolhaEscreve) {
     IdiomaDeTeste idioma;
     struct Case {
@@ -182,7 +183,11 @@ TEST(TonalidadeFolha, TomDeDoisModosSegueOQueAFolhaEscreve) {
         // D down to C#/Db: the sheet writes F#m, so sharps; without accidentals, flats.
         {"D    F#m  G    A7\n", 1, kTransporAbaixo, "C#   Fm   F#   G#7\n"},
         {"C    F    G7\n", 1, kTransporAcima, "Db   Gb   Ab7\n"},
-        {"Em   Am   B7\n", 1, kTransporAbaixo, "Ebm  Abm  Bb7\n"},
+        {"Em   Am   B7\n", 1, kTransporAbaixo, "D#m  G#m  A#7\n"},
+        {"Am   Dm   E7\n", 6, kTransporAcima, "Ebm  Abm  Bb7\n"},
+        {"Am   F#m  E7\n", 6, kTransporAcima, "D#m  Cm   A#7\n"},
+        // G down to F#/Gb with a borrowed Bb: the key's side, not the odd chord, decides.
+        {"G    Bb   C    G\n", 1, kTransporAbaixo, "F#   A    B    F#\n"},
         {"Cm   Fm   G7\n", 2, kTransporAbaixo, "Bbm  Ebm  F7\n"},
     };
     for (const auto& c : casos) {

@@ -192,6 +192,32 @@ TEST_F(TformImportarCifraTest, GrafiaNoTomEscolhidaEGuardada) {
     EXPECT_FALSE(outra.chkGrafiaTom()->isChecked());
 }
 
+// Presses in a row are spelt for the key they land in, from the sheet before the first.
+TEST_F(TformImportarCifraTest, PassosSeguidosGrafadosNoTomDeChegada) {
+    Fachada::getInstancia()->setGrafiaTransposicao(static_cast<int>(GrafiaTransposicao::Tom));
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("E    A    B7\nla la la"));
+    struct Case {
+        TVantorButton3D* botao;
+        QString folha;
+    };
+    const Case casos[] = {
+        {janela.btnTransporAcima(), QStringLiteral("F    Bb   C7\nla la la")},
+        {janela.btnTransporAcima(), QStringLiteral("F#   B    C#7\nla la la")},  // not Gb: E is a sharp key
+        {janela.btnTransporAbaixo(), QStringLiteral("F    Bb   C7\nla la la")},
+        {janela.btnTransporAbaixo(), QStringLiteral("E    A    B7\nla la la")},
+    };
+    for (const auto& c : casos) {
+        QTest::mouseClick(c.botao, Qt::LeftButton);
+        EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), c.folha);
+    }
+    // An edit starts a new run: a song typed in F goes up to Gb.
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("F    Bb   C7\nla la la"));
+    QTest::mouseClick(janela.btnTransporAcima(), Qt::LeftButton);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Gb   B    Db7\nla la la"));
+    Fachada::getInstancia()->setGrafiaTransposicao(0);
+}
+
 TEST_F(TformImportarCifraTest, ChordProMostradoNasDuasFormas) {
     TformImportarCifra janela;
     janela.memoTextoCifra()->setPlainText(QStringLiteral("{title: Beira}\n[Am]Na beira do [F]mar"));
