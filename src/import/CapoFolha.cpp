@@ -78,49 +78,46 @@ int capoIndicado(std::string_view folha, FormatoFolha formato) {
     return achada ? achada->capo : 0;
 }
 
-std::string comCapo(std::string_view folha, FormatoFolha formato, int capo) {
+linhaCifra::Reescrita reescritaDeCapo(std::string_view folha, FormatoFolha formato, int de, int para) {
+    if (para == de) return [](const std::string& cifra) { return cifra; };
+    if (para > de) {
+        return [casas = para - de](const std::string& cifra) { return GerenciadorAcordes::nomeForma(cifra, casas); };
+    }
+    const int semitons = de - para;
+    const Acidentes acidentes =
+        folhaCifra::acidentesDaTransposicao(folha, formato, semitons, kTransporAcima, GrafiaTransposicao::Tom);
+    return [=](const std::string& cifra) { return linhaCifra::transporCifra(cifra, semitons, kTransporAcima, acidentes); };
+}
+
+Mudanca mudanca(std::string_view folha, FormatoFolha formato, int capo) {
     const auto marca = indicacao(folha, formato);
     const int atual = marca ? marca->capo : 0;
-    if (capo == atual) return std::string(folha);
-    linhaCifra::Reescrita reescrever;
-    if (capo > atual) {
-        reescrever = [casas = capo - atual](const std::string& cifra) { return GerenciadorAcordes::nomeForma(cifra, casas); };
+    const std::vector<LinhaFolha> linhas = folhaCifra::dividir(folha);
+    Mudanca m;
+    m.substituicoes.resize(linhas.size());
+    if (capo == atual) return m;
+    const linhaCifra::Reescrita reescrever = reescritaDeCapo(folha, formato, atual, capo);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        m.substituicoes[i] = folhaCifra::substituicoesReescrita(linhas[i].texto, formato, reescrever);
+    }
+    if (marca && capo == 0) {
+        m.linhaRemovida = marca->linha;
+    } else if (marca) {
+        // Only the fret changes on a capo line: it holds no chord.
+        m.substituicoes[marca->linha] = {{marca->numero.inicio, marca->numero.tamanho, std::to_string(capo)}};
     } else {
-        const int semitons = atual - capo;
-        const Acidentes acidentes =
-            folhaCifra::acidentesDaTransposicao(folha, formato, semitons, kTransporAcima, GrafiaTransposicao::Tom);
-        reescrever = [=](const std::string& cifra) {
-            return linhaCifra::transporCifra(cifra, semitons, kTransporAcima, acidentes);
-        };
+        m.linhaInserida = lugarDoCapo(linhas, folha, formato);
+        m.textoInserido =
+            formato == FormatoFolha::ChordPro ? "{capo: " + std::to_string(capo) + "}" : "Capo: " + std::to_string(capo);
     }
+    return m;
+}
+
+std::string comCapo(std::string_view folha, FormatoFolha formato, int capo) {
+    const Mudanca m = mudanca(folha, formato, capo);
     std::vector<LinhaFolha> linhas = folhaCifra::dividir(folha);
-    for (auto& linha : linhas) {
-        linha.texto = linhaCifra::aplicar(linha.texto, folhaCifra::substituicoesReescrita(linha.texto, formato, reescrever));
-    }
-    if (marca) {
-        if (capo == 0) {
-            // The last line gives its lack of an ending to the one it leaves last.
-            if (marca->linha + 1 == linhas.size() && marca->linha > 0) linhas[marca->linha - 1].fim = linhas.back().fim;
-            linhas.erase(linhas.begin() + static_cast<std::ptrdiff_t>(marca->linha));
-        } else {
-            linhas[marca->linha].texto.replace(marca->numero.inicio, marca->numero.tamanho, std::to_string(capo));
-        }
-        return folhaCifra::juntar(linhas);
-    }
-    const size_t lugar = lugarDoCapo(linhas, folha, formato);
-    const std::string texto =
-        formato == FormatoFolha::ChordPro ? "{capo: " + std::to_string(capo) + "}" : "Capo: " + std::to_string(capo);
-    std::string fim = "\n";
-    if (!linhas.empty()) fim = lugar < linhas.size() ? linhas[lugar].fim : linhas.back().fim;
-    if (fim.empty()) {
-        // Added after a last line that had no ending: that line takes one, the sheet still ends without.
-        if (lugar == linhas.size() && !linhas.empty()) {
-            linhas.back().fim = "\n";
-        } else {
-            fim = "\n";
-        }
-    }
-    linhas.insert(linhas.begin() + static_cast<std::ptrdiff_t>(lugar), LinhaFolha{texto, fim});
+    for (size_t i = 0; i < linhas.size(); ++i) linhas[i].texto = linhaCifra::aplicar(linhas[i].texto, m.substituicoes[i]);
+    moverLinhaCapo(linhas, m, LinhaFolha{m.textoInserido, ""});
     return folhaCifra::juntar(linhas);
 }
 
