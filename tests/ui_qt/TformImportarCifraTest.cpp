@@ -15,6 +15,7 @@
 #include "Vistas.h"
 #include "core/Fachada.h"
 #include "fakes/ListaImpressaoFalsa.h"
+#include "instruments/Capotraste.h"
 #include "support/IdiomaDeTeste.h"
 #include "ui/TVantorButton3D.h"
 #include "printing/GerenciadorImpressao.h"
@@ -296,6 +297,132 @@ TEST_F(TformImportarCifraTest, VistaComUmaCancaoNasDuasLinguas) {
             EXPECT_EQ(janela.lblTransporAcima()->text(), QStringLiteral("+1 semitom"));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A song in Bb with a lyric the core cannot read ("♪"): the capo's rewrites leave it be.
+const QString kEmSiBemol = QString::fromUtf8(
+    "Noite de Luar\n"
+    "Key: Bb\n"
+    "\n"
+    "Bb          Gm\n"
+    "Noite de luar \xE2\x99\xAA\n"
+    "Eb       F7     Bb\n"
+    "Vem me [Bb]buscar");
+
+const QString kFormasDeSol = QString::fromUtf8(
+    "Noite de Luar\n"
+    "Key: G\n"
+    "Capo: 3\n"
+    "\n"
+    "G           Em\n"
+    "Noite de luar \xE2\x99\xAA\n"
+    "C        D7     G\n"
+    "Vem me [G]buscar");
+
+class CapoNaCifraTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(idioma.carregado()); }
+
+    IdiomaDeTeste idioma;
+    ListaImpressaoFalsa lista;
+};
+
+TEST_F(CapoNaCifraTest, SugestaoComFormasEPontuacaoAceitaEscolheOCapo) {
+    TformImportarCifra janela;
+    EXPECT_EQ(janela.comboCapo()->count(), capotraste::kCapoMaximo + 1);
+    EXPECT_EQ(janela.comboCapo()->itemText(0), QStringLiteral("No capo"));
+    EXPECT_EQ(janela.btnSugerirCapo()->Text(), QStringLiteral("Suggest capo"));
+    EXPECT_FALSE(janela.chkFormas()->isEnabled());
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    auto& plataforma = idioma.plataforma();
+    // No keeps the choice as it was; Yes takes the capo.
+    for (const auto resposta : {RespostaMensagem::Nao, RespostaMensagem::Sim}) {
+        plataforma.responderMensagem(resposta);
+        QTest::mouseClick(janela.btnSugerirCapo(), Qt::LeftButton);
+        ASSERT_FALSE(plataforma.mensagens().empty());
+        const auto& m = plataforma.mensagens().back();
+        EXPECT_EQ(m.botoes, BotoesMensagem::SimNao);
+        EXPECT_EQ(m.texto.rfind("Capo 3 \x97 G shapes: G Em C D \x97 score 100 %", 0), 0u) << m.texto;
+        EXPECT_EQ(janela.getCapo(), resposta == RespostaMensagem::Sim ? 3 : 0);
+    }
+    // The text is untouched until the shapes are asked for.
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    EXPECT_TRUE(janela.chkFormas()->isEnabled());
+    // Songs that need no capo, and sheets without chords.
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("G   C   D   Em\nla la"));
+    QTest::mouseClick(janela.btnSugerirCapo(), Qt::LeftButton);
+    EXPECT_EQ(plataforma.mensagens().back().botoes, BotoesMensagem::Ok);
+    EXPECT_EQ(plataforma.mensagens().back().texto.rfind("No capo: ", 0), 0u) << plataforma.mensagens().back().texto;
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("only words"));
+    QTest::mouseClick(janela.btnSugerirCapo(), Qt::LeftButton);
+    EXPECT_EQ(plataforma.mensagens().back().texto, "The sheet holds no chords to rate.");
+    janela.show();
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    EXPECT_TRUE(janela.grab().save(pastaVistas() + "/importar-cifra-capo.png"));
+}
+
+TEST(CapoNaCifraPortugues, SugestaoNoIdiomaDoUsuario) {
+    IdiomaDeTeste idioma(kPortugues);
+    ASSERT_TRUE(idioma.carregado());
+    TformImportarCifra janela;
+    EXPECT_EQ(janela.btnSugerirCapo()->Text(), QStringLiteral("Sugerir capo"));
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    idioma.plataforma().responderMensagem(RespostaMensagem::Sim);
+    janela.sugerirCapo();
+    EXPECT_EQ(idioma.plataforma().mensagens().back().texto.rfind(
+                  "Capo na 3\xAA casa \x97 formas de G: G Em C D \x97 pontua\xE7\xE3o 100 %", 0),
+              0u)
+        << idioma.plataforma().mensagens().back().texto;
+    EXPECT_EQ(janela.getCapo(), 3);
+}
+
+// Shapes and back: columns kept, the capo line added and taken away, the
+// original text exactly, each change one undo step.
+TEST_F(CapoNaCifraTest, FormasEAcordesQueSoamNoProprioTexto) {
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(kEmSiBemol);
+    janela.mudarCapo(3);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kFormasDeSol);
+    EXPECT_TRUE(janela.chkFormas()->isChecked());
+    // Another capo while the shapes are shown: the shapes of that capo.
+    janela.mudarCapo(5);
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("Capo: 5\n")));
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("F           Dm\n")));
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
+    EXPECT_FALSE(janela.chkFormas()->isChecked());
+    janela.memoTextoCifra()->undo();
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("Capo: 5\n")));
+    // No capo turns the shapes back into the sounding chords.
+    janela.mudarCapo(0);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
+    EXPECT_FALSE(janela.chkFormas()->isEnabled());
+}
+
+// A sheet that comes with its capo is written in shapes: the choice and the
+// box follow it, and the sounding chords are one click away.
+TEST_F(CapoNaCifraTest, FolhaComCapoEscolheOCapo) {
+    TformImportarCifra janela;
+    QGuiApplication::clipboard()->setText(QStringLiteral("{title: Rio}\n{capo: 2}\n[D]Rio de [A]luz"));
+    QTest::mouseClick(janela.btnColar(), Qt::LeftButton);
+    EXPECT_EQ(janela.getCapo(), 2);
+    EXPECT_TRUE(janela.chkFormas()->isChecked());
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("{title: Rio}\n[E]Rio de [B]luz"));
+    EXPECT_EQ(janela.getCapo(), 2);
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("{title: Rio}\n{capo: 2}\n[D]Rio de [A]luz"));
+    // Shown as chords over lyrics, the capo goes along.
+    janela.mostrarComo(FormatoFolha::Texto);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Rio\nCapo: 2\n\nD      A\nRio de luz"));
+    EXPECT_EQ(janela.getCapo(), 2);
+    EXPECT_TRUE(janela.chkFormas()->isChecked());
 }
 
 }  // namespace
