@@ -377,12 +377,17 @@ TEST_F(GerenciadorAcordesTest, ComCapoAsFormasGuardadasSobemAteAsCasasReais) {
     PosicaoHarmonicaInstrumentoCordas forma({X, 5, 7, 7, 7, 5}, {6, 1, 2, 3, 4, 1});
     EXPECT_TRUE(gerenciador->encontrarPosicao(&forma));
     EXPECT_EQ(gerenciador->getIndicePosicao(), 1);
+    // Each carries its capo, so a print of it marks where the capo sits.
+    const auto* atual = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(gerenciador->getPosicaoAcordeAtual());
+    ASSERT_NE(atual, nullptr);
+    EXPECT_EQ(atual->getCapo(), 2);
 
     // Taking the capo off gives the database's own list back, untouched.
     gerenciador->setCapo(0);
     ASSERT_TRUE(gerenciador->setAcorde("C"));
     EXPECT_EQ(gerenciador->getNomeFormaAtual(), "");
     EXPECT_EQ(casasDe(gerenciador->getPosicaoAcordeAtual()), (Casas{X, 3, 2, 0, 1, 0}));
+    EXPECT_EQ(dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(gerenciador->getPosicaoAcordeAtual())->getCapo(), 0);
 }
 
 TEST_F(GerenciadorAcordesTest, CapoForaDoBracoERecusado) {
