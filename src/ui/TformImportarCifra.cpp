@@ -427,14 +427,15 @@ void TformImportarCifra::sugerirCapo() {
     }
 }
 
+std::vector<std::string> TformImportarCifra::acordesSoando() const {
+    const FormatoFolha forma = formato();
+    return folhaCifra::acordes(capoFolha::comCapo(folha1252(), forma, 0), forma);
+}
+
 void TformImportarCifra::importar() {
     if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
-        const FormatoFolha forma = formato();
-        for (const std::string& linha : linhas1252()) {
-            for (const auto& t : folhaCifra::trechosAcordes(linha, forma)) {
-                lista->adicionarCifraImpressao(std::string(tokensCifra::texto(linha, t)), true);
-            }
-        }
+        // The sounding chords, each played under the song's capo: the shapes go to the list.
+        for (const std::string& acorde : acordesSoando()) lista->adicionarCifraImpressao(acorde, true, getCapo());
     }
     close();
 }
@@ -455,14 +456,14 @@ void TformImportarCifra::imprimir() {
         const CursorOcupado ocupado(Qt::BusyCursor);
         if (dialogo != nullptr) dialogo->prepararCifra();
         const FormatoFolha forma = formato();
-        std::string folha;
-        for (const std::string& linha : linhas1252()) folha += linha + '\n';
+        const std::string folha = folha1252();
         // The page shows chords over lyrics, whatever form the sheet is kept in.
         const std::string pagina = folhaCifra::converter(folha, forma, FormatoFolha::Texto);
         if (lista != nullptr) {
             if (substituir) lista->limparListaImpressao();
             // Not forced: a chord already in the list gets one diagram, however often the song plays it.
-            for (const std::string& acorde : folhaCifra::acordes(folha, forma)) lista->adicionarCifraImpressao(acorde, false);
+            // Under the song's capo the diagrams are its shapes, the capo marked on them.
+            for (const std::string& acorde : acordesSoando()) lista->adicionarCifraImpressao(acorde, false, getCapo());
             listaDaFolha = lista->nomesListaImpressao();
         }
         Fachada::getInstancia()->setTextoImpressao(pagina);

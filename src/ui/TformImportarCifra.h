@@ -31,9 +31,11 @@ public:
     void colar();
     // The transposition buttons: one semitone up (kTransporAcima) or down.
     void transpor(DirecaoTransposicao direcao);
-    // Every chord of the sheet, in order, forced into the print list; then the window closes.
+    // Every chord of the sheet, in order, forced into the print list under the
+    // song's capo; then the window closes.
     void importar();
-    // The print list refilled with the sheet's chords (each once), the song's
+    // The print list refilled with the sheet's chords (each once, as they
+    // sound, played under the song's capo), the song's
     // text and name handed to the print manager, then the print dialog, modal.
     // A list holding chords the user added asks first: Yes replaces it, No
     // keeps it and adds the song's chords after it.
@@ -84,6 +86,8 @@ private:
     // The sheet's lines as the core reads them: one Windows-1252 byte per character.
     std::vector<std::string> linhas1252() const;
     std::string folha1252() const;
+    // Every chord of the song as it sounds, whatever capo its shapes are written for.
+    std::vector<std::string> acordesSoando() const;
     // The capo box and the shapes box follow the capo line the sheet states.
     void acompanharCapoDaFolha();
     // The sheet rewritten for the capo (0: the sounding chords) in place, one undo step.

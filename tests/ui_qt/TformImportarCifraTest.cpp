@@ -144,8 +144,8 @@ TEST_F(TformImportarCifraTest, ImportarForcaCadaAcordeEmOrdemEFecha) {
     lista.chamadas.clear();
     QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
     const std::vector<std::string> esperadas = {
-        "Intro:!", "G!", "C!", "G!", "D7!", "2x!", "G!", "G7!", "C!", "G!", "Em!", "D!",
-        "G!",      "G7!", "C!", "G!", "Em!", "D7!", "G!"};
+        "Intro:!@0", "G!@0", "C!@0", "G!@0", "D7!@0", "2x!@0", "G!@0",  "G7!@0", "C!@0", "G!@0",
+        "Em!@0",     "D!@0", "G!@0", "G7!@0", "C!@0", "G!@0", "Em!@0", "D7!@0", "G!@0"};
     EXPECT_EQ(lista.chamadas, esperadas);
     EXPECT_FALSE(janela.isVisible());
 }
@@ -163,7 +163,7 @@ TEST_F(TformImportarCifraTest, ImprimirEsvaziaAListaEAcrescentaSemForcarEMostraO
         EXPECT_EQ(dialogo.getConteudo(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         // Filled before the dialog shows.
-        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am", "F", "Am", "C", "Am"}));
+        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am@0", "F@0", "Am@0", "C@0", "Am@0"}));
         EXPECT_EQ(Fachada::getInstancia()->getTextoImpressao(), "Am  F  Am\n[C]la la [Am]la\n");
         dialogo.reject();
     });
@@ -200,7 +200,7 @@ TEST_F(TformImportarCifraTest, ChordProMostradoNasDuasFormas) {
     janela.memoTextoCifra()->setPlainText(QStringLiteral("{t: X}\n[E]A casa e [A]E"));
     lista.chamadas.clear();
     QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
-    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"E!", "A!"}));
+    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"E!@0", "A!@0"}));
 }
 
 TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
@@ -217,8 +217,8 @@ TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
         std::vector<std::string> chamadas;
     };
     const Caso casos[] = {
-        {RespostaMensagem::Sim, {"limpar", "Am", "F"}},
-        {RespostaMensagem::Nao, {"Am", "F"}},
+        {RespostaMensagem::Sim, {"limpar", "Am@0", "F@0"}},
+        {RespostaMensagem::Nao, {"Am@0", "F@0"}},
     };
     for (const auto& caso : casos) {
         lista.nomes = {"G7", "C"};  // added by hand
@@ -238,7 +238,7 @@ TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
     for (int vez = 0; vez < 2; ++vez) {
         lista.chamadas.clear();
         imprimir();
-        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am", "F"})) << vez;
+        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am@0", "F@0"})) << vez;
     }
     EXPECT_EQ(idioma.plataforma().mensagens().size(), perguntas);
     GerenciadorImpressao::substituirInstancia(nullptr);
@@ -403,6 +403,34 @@ TEST_F(CapoNaCifraTest, FormasEAcordesQueSoamNoProprioTexto) {
     janela.mudarCapo(0);
     EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
     EXPECT_FALSE(janela.chkFormas()->isEnabled());
+}
+
+// Printed and imported under the song's capo: the list takes each chord as it
+// sounds with the capo, so the diagrams are the shapes, whichever way the sheet
+// is shown ("Key:" is offered as ever, and the main window refuses it).
+TEST_F(CapoNaCifraTest, ImprimirEImportarComOCapoDaCancao) {
+    GerenciadorImpressao::substituirInstancia(std::make_unique<GerenciadorImpressao>());
+    TformImpressao dialogo;
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(kEmSiBemol);
+    janela.mudarCapo(3);
+    for (const bool formas : {false, true}) {
+        if (formas) janela.chkFormas()->click();
+        lista.chamadas.clear();
+        quandoModalAbrir([&](QWidget*) { dialogo.reject(); });
+        QTest::mouseClick(janela.btnImprimir(), Qt::LeftButton);
+        EXPECT_EQ(lista.chamadas,
+                  (std::vector<std::string>{"limpar", "Key:@3", "Bb@3", "Bb@3", "Gm@3", "Eb@3", "F7@3", "Bb@3", "Bb@3"}))
+            << formas;
+        // The page shows the sheet as the window shows it.
+        EXPECT_EQ(Fachada::getInstancia()->getTextoImpressao().find(formas ? "Capo: 3\n" : "Key: Bb\n") !=
+                      std::string::npos,
+                  true);
+    }
+    lista.chamadas.clear();
+    QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
+    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"Key:!@3", "Bb!@3", "Bb!@3", "Gm!@3", "Eb!@3", "F7!@3", "Bb!@3", "Bb!@3"}));
+    GerenciadorImpressao::substituirInstancia(nullptr);
 }
 
 // A sheet that comes with its capo is written in shapes: the choice and the
