@@ -135,13 +135,13 @@ void TformImportarCifra::criarControles() {
     capoRotulo->setGeometry(kMargem + 2, yCapo, 92, 24);
     capoCombo = new QComboBox(c);
     capoCombo->setObjectName(QStringLiteral("comboCapo"));
-    capoCombo->setGeometry(kMargem + 96, yCapo, 84, 24);
+    capoCombo->setGeometry(kMargem + 96, yCapo, 96, 24);
     formasCaixa = new QCheckBox(c);
     formasCaixa->setObjectName(QStringLiteral("chkFormas"));
     formasCaixa->setEnabled(false);
     sugerirCapoBotao = criarBotao(c, "btnSugerirCapo", "imgBotaoLargo");
     sugerirCapoBotao->move(kLargura - kMargem - sugerirCapoBotao->width(), yCapo);
-    formasCaixa->setGeometry(kMargem + 188, yCapo, sugerirCapoBotao->x() - kMargem - 192, 24);
+    formasCaixa->setGeometry(kMargem + 200, yCapo, sugerirCapoBotao->x() - kMargem - 204, 24);
     connect(capoCombo, &QComboBox::activated, this, &TformImportarCifra::mudarCapo);
     connect(formasCaixa, &QCheckBox::clicked, this, &TformImportarCifra::mostrarFormas);
     connect(sugerirCapoBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::sugerirCapo);
