@@ -60,6 +60,15 @@ QFont fonteCifra() {
     return fonte;
 }
 
+// A control of the window, named for tests and laid where it goes.
+template <class Controle>
+Controle* controle(QWidget* pai, const char* nome, const QRect& lugar) {
+    auto* c = new Controle(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setGeometry(lugar);
+    return c;
+}
+
 // The song stays dark on light, like the printed page it becomes.
 const char* const kEstiloMemo =
     "QPlainTextEdit { background: #f7f7f4; color: #17191d; border: 1px solid #0b0c0e; border-radius: 4px;"
@@ -130,18 +139,13 @@ void TformImportarCifra::criarControles() {
 
     // The capo of the song: where it is clamped, the chords as shapes or as they sound, a suggestion.
     const int yCapo = yFormato + 64;
-    capoRotulo = new QLabel(c);
-    capoRotulo->setObjectName(QStringLiteral("lblCapo"));
-    capoRotulo->setGeometry(kMargem + 2, yCapo, 92, 24);
-    capoCombo = new QComboBox(c);
-    capoCombo->setObjectName(QStringLiteral("comboCapo"));
-    capoCombo->setGeometry(kMargem + 96, yCapo, 96, 24);
-    formasCaixa = new QCheckBox(c);
-    formasCaixa->setObjectName(QStringLiteral("chkFormas"));
-    formasCaixa->setEnabled(false);
     sugerirCapoBotao = criarBotao(c, "btnSugerirCapo", "imgBotaoLargo");
     sugerirCapoBotao->move(kLargura - kMargem - sugerirCapoBotao->width(), yCapo);
-    formasCaixa->setGeometry(kMargem + 200, yCapo, sugerirCapoBotao->x() - kMargem - 204, 24);
+    capoRotulo = controle<QLabel>(c, "lblCapo", QRect(kMargem + 2, yCapo, 92, 24));
+    capoCombo = controle<QComboBox>(c, "comboCapo", QRect(kMargem + 96, yCapo, 96, 24));
+    formasCaixa = controle<QCheckBox>(
+        c, "chkFormas", QRect(kMargem + 200, yCapo, sugerirCapoBotao->x() - kMargem - 204, 24));
+    formasCaixa->setEnabled(false);
     connect(capoCombo, &QComboBox::activated, this, &TformImportarCifra::mudarCapo);
     connect(formasCaixa, &QCheckBox::clicked, this, &TformImportarCifra::mostrarFormas);
     connect(sugerirCapoBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::sugerirCapo);
