@@ -142,9 +142,9 @@ void TformImportarCifra::criarControles() {
     sugerirCapoBotao = criarBotao(c, "btnSugerirCapo", "imgBotaoLargo");
     sugerirCapoBotao->move(kLargura - kMargem - sugerirCapoBotao->width(), yCapo);
     capoRotulo = controle<QLabel>(c, "lblCapo", QRect(kMargem + 2, yCapo, 92, 24));
-    capoCombo = controle<QComboBox>(c, "comboCapo", QRect(kMargem + 96, yCapo, 96, 24));
+    capoCombo = controle<QComboBox>(c, "comboCapo", QRect(kMargem + 96, yCapo, 90, 24));
     formasCaixa = controle<QCheckBox>(
-        c, "chkFormas", QRect(kMargem + 200, yCapo, sugerirCapoBotao->x() - kMargem - 204, 24));
+        c, "chkFormas", QRect(kMargem + 192, yCapo, sugerirCapoBotao->x() - kMargem - 194, 24));
     formasCaixa->setEnabled(false);
     connect(capoCombo, &QComboBox::activated, this, &TformImportarCifra::mudarCapo);
     connect(formasCaixa, &QCheckBox::clicked, this, &TformImportarCifra::mostrarFormas);
