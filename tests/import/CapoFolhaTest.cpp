@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/base/Excecoes.h"
+#include "harmony/InterpreteCifras.h"
 #include "import/FolhaCifra.h"
 #include "support/IdiomaDeTeste.h"
 
@@ -127,6 +133,62 @@ TEST(CapoFolha, ChordProComCapoIdaEVolta) {
     const std::string cp = folhaCifra::converter(texto, FormatoFolha::Texto, FormatoFolha::ChordPro);
     EXPECT_EQ(cp, "{capo: 2}\n[D]la [G]la\n");
     EXPECT_EQ(folhaCifra::converter(cp, FormatoFolha::ChordPro, FormatoFolha::Texto), texto);
+}
+
+// The sheet of a labelled real-style file: the text after each label.
+std::string folhaRotulada(const std::filesystem::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::string folha;
+    for (std::string linha; std::getline(entrada, linha);) {
+        const size_t barra = linha.find('|');
+        if (barra != std::string::npos) folha += linha.substr(barra + 1) + "\n";
+    }
+    return folha;
+}
+
+// What the chords of a sheet sound, in order: root and bass as pitch classes
+// (A# and Bb alike) and the degrees.
+std::vector<std::vector<int>> soam(const std::string& folha, FormatoFolha formato) {
+    const Especialista& e = *Especialista::getInstancia();
+    std::vector<std::vector<int>> sons;
+    for (const auto& a : folhaCifra::acordes(folha, formato)) {
+        try {
+            const CodigoAcorde c = e.interpretarCifra(a);
+            const int baixo = static_cast<int>(c & 0x1F);
+            sons.push_back({e.getClasseRaiz(c), static_cast<int>(c & 0x07FFFFE0),
+                            baixo == 0 ? -1 : e.getClasseNota(static_cast<IndiceNota>(baixo - 1))});
+        } catch (const DException&) {
+        }
+    }
+    return sons;
+}
+
+// Every real-style sheet, in both forms, under every capo and back: the same lines, the same
+// sounding chords, the capo stated while the shapes are shown.
+TEST(CapoFolha, FolhasReaisEmFormasEDeVolta) {
+    const auto pasta = std::filesystem::path(BRELVIO_TEST_DATA_DIR) / "sheets";
+    int folhas = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+        if (e.path().extension() != ".txt") continue;
+        const bool portugues = e.path().filename().string().rfind("pt-", 0) == 0;
+        IdiomaDeTeste idioma(portugues ? kPortugues : "English");
+        const std::string texto = folhaRotulada(e.path());
+        // In both forms of the song.
+        for (const auto formato : {FormatoFolha::Texto, FormatoFolha::ChordPro}) {
+            const std::string folha = folhaCifra::converter(texto, FormatoFolha::Texto, formato);
+            const int proprio = capoFolha::capoIndicado(folha, formato);
+            const size_t linhas = folhaCifra::dividir(folha).size();
+            for (int capo = 0; capo <= 7; ++capo) {
+                const std::string formas = capoFolha::comCapo(folha, formato, capo);
+                EXPECT_EQ(capoFolha::capoIndicado(formas, formato), capo) << e.path() << " capo " << capo;
+                const std::string deVolta = capoFolha::comCapo(formas, formato, proprio);
+                EXPECT_EQ(folhaCifra::dividir(deVolta).size(), linhas) << e.path() << " capo " << capo;
+                EXPECT_EQ(soam(deVolta, formato), soam(folha, formato)) << e.path() << " capo " << capo << "\n" << formas;
+            }
+        }
+        ++folhas;
+    }
+    EXPECT_GE(folhas, 40);
 }
 
 TEST(CapoFolha, NomeDoTom) {
