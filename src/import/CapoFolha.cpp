@@ -66,8 +66,11 @@ size_t lugarDoCapo(const std::vector<LinhaFolha>& linhas, std::string_view folha
 std::optional<Indicacao> indicacao(std::string_view folha, FormatoFolha formato) {
     const auto linhas = folhaCifra::dividir(folha);
     for (size_t i = 0; i < linhas.size(); ++i) {
-        const auto achada = formato == FormatoFolha::ChordPro ? indicacaoChordPro(linhas[i].texto, i)
-                                                              : indicacaoTexto(linhas[i].texto, i);
+        // A ChordPro song may say it in words too ("Capotraste na 3ª casa" kept from a pasted sheet).
+        auto achada = formato == FormatoFolha::ChordPro ? indicacaoChordPro(linhas[i].texto, i) : std::nullopt;
+        if (!achada && !(formato == FormatoFolha::ChordPro && chordPro::diretiva(linhas[i].texto))) {
+            achada = indicacaoTexto(linhas[i].texto, i);
+        }
         if (achada) return achada;
     }
     return std::nullopt;

@@ -21,10 +21,10 @@ struct Indicacao {
     int capo;
 };
 
-// The first capo line of the sheet: {capo: k} in ChordPro; in chords over
-// lyrics a line opening with "Capo" or "Capotraste" and giving a fret
-// ("Capo: 3", "Capo 2nd fret", "Capotraste na 3ª casa"). A fret past
-// capotraste::kCapoMaximo is no capo the program plays.
+// The first capo line of the sheet: a line opening with "Capo" or
+// "Capotraste" and giving a fret ("Capo: 3", "Capo 2nd fret", "Capotraste na
+// 3ª casa"), or {capo: k} in ChordPro. A fret past capotraste::kCapoMaximo is
+// no capo the program plays.
 std::optional<Indicacao> indicacao(std::string_view folha, FormatoFolha formato);
 // The stated fret, 0 without one.
 int capoIndicado(std::string_view folha, FormatoFolha formato);

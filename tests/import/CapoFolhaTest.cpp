@@ -59,7 +59,8 @@ TEST(CapoFolha, CapoQueAFolhaIndica) {
         {"Capo sem numero\nG  C\n", FormatoFolha::Texto, 0},
         {"My capo is 3 frets up\n", FormatoFolha::Texto, 0},
         {"{capo: 3}\n", FormatoFolha::Texto, 0},
-        {"Capo: 3\n", FormatoFolha::ChordPro, 0},
+        // Said in words in a ChordPro song, as a pasted sheet left it.
+        {"{title: Song}\nCapotraste na 3\xAA casa\n[G]la\n", FormatoFolha::ChordPro, 3},
     };
     for (const auto& c : casos) EXPECT_EQ(capoFolha::capoIndicado(c.folha, c.formato), c.capo) << c.folha;
 }
@@ -103,6 +104,7 @@ TEST(CapoFolha, CadaCasoDeCapo) {
          "{title: Rio}\r\n{key: G}\r\n{capo: 3}\r\n{soc}\r\n[G]Rio de [D]luz\r\n{eoc}\r\n"},
         {"{capo: 3}\n[G]Rio de [D]luz", FormatoFolha::ChordPro, 0, "[Bb]Rio de [F]luz"},
         {"[E]Mar", FormatoFolha::ChordPro, 2, "{capo: 2}\n[D]Mar"},
+        {"Capotraste na 3\xAA casa\n[G]Mar", FormatoFolha::ChordPro, 5, "Capotraste na 5\xAA casa\n[F]Mar"},
         // Nothing but words: only the capo line.
         {"la la\n", FormatoFolha::Texto, 2, "Capo: 2\nla la\n"},
     };
