@@ -390,7 +390,26 @@ std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
     static const std::pair<const char*, const char*> kGrafias[] = {
         {"Db", "C#"}, {"Gb", "F#"}, {"D#", "Eb"}, {"A#", "Bb"}};
     for (const auto& [de, para] : kGrafias) {
-        if (forma.rfind(de, 0) == 0) return para + forma.substr(2);
+        if (forma.rfind(de, 0) == 0) {
+            forma = para + forma.substr(2);
+            break;
+        }
+    }
+    // The bass as guitar chord charts spell it after that root: sharps after
+    // G, D, A, E, B and the sharp roots (D/F#, A/C#, E/G#), flats after C and
+    // the flat roots (C/Bb, Fm/Ab). "7/9" is no bass.
+    const size_t barra = forma.find('/');
+    if (barra == std::string::npos || barra + 1 >= forma.size() || forma[barra + 1] < 'A' || forma[barra + 1] > 'G') {
+        return forma;
+    }
+    const char acidente = forma.size() > 1 ? forma[1] : ' ';
+    const bool bemois = acidente == 'b' || (acidente != '#' && (forma[0] == 'C' || forma[0] == 'F'));
+    static const std::pair<const char*, const char*> kBaixos[] = {
+        {"Db", "C#"}, {"Eb", "D#"}, {"Gb", "F#"}, {"Ab", "G#"}, {"Bb", "A#"}};
+    for (const auto& [bemol, sustenido] : kBaixos) {
+        const char* de = bemois ? sustenido : bemol;
+        const char* para = bemois ? bemol : sustenido;
+        if (forma.compare(barra + 1, 2, de) == 0) return forma.replace(barra + 1, 2, para);
     }
     return forma;
 }

@@ -757,7 +757,9 @@ void TformPrincipal::adicionar() {
     if (!b.temNotaSoando() || !b.temDedos()) return;
     try {
         const std::string linha = nomeLinhaNova();
-        listaImpressao.addElement(b.getPosicao());
+        auto entrada = std::make_unique<Posicao>(*b.getPosicao());
+        entrada->setCapo(fachada().getCapo());
+        listaImpressao.addElement(std::move(entrada));
         listaImpressaoBox->addItem(textoQt(linha));
         garantirPosicaoConhecida();
     } catch (const AcordeNaoSelecionadoException&) {
@@ -791,7 +793,9 @@ void TformPrincipal::substituir() {
     try {
         if (fachada().getIndiceAcorde() == -1) return;
         garantirPosicaoConhecida();
-        listaImpressao.setElement(linha, b.getPosicao());
+        Posicao entrada(*b.getPosicao());
+        entrada.setCapo(fachada().getCapo());
+        listaImpressao.setElement(linha, &entrada);
         listaImpressaoBox->item(linha)->setText(comboBaseAcordes->currentText());
     } catch (const AcordeNaoSelecionadoException&) {
         mostrarAviso("msgAcordeNaoSelecionado");
@@ -802,6 +806,9 @@ void TformPrincipal::clicarLinhaImpressao(int linha) {
     if (linha < 0 || linha >= listaImpressao.size()) return;
     // The entry is shown as the chord manager knows it, so work on a copy.
     const Posicao entrada(*listaImpressao.getElement(linha));
+    // The entry shows under the capo it was added with.
+    if (entrada.getCapo() != fachada().getCapo() && entrada.getCapo() <= capotraste::kCapoMaximo)
+        mudarCapo(entrada.getCapo());
     if (!fachada().setAcorde(entrada.getNome().c_str())) return;
     Posicao copia(entrada);
     if (!fachada().existePosicao(&copia)) fachada().adicionarPosicao(&copia);
@@ -811,7 +818,18 @@ void TformPrincipal::clicarLinhaImpressao(int linha) {
     vista->update();
 }
 
-void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forcar) {
+void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forcar, int capo) {
+    GerenciadorAcordes& acordes = *GerenciadorAcordes::getInstancia();
+    const int capoJanela = fachada().getCapo();
+    if (capo == kCapoDaJanela) capo = capoJanela;
+    if (capo < 0 || capo > capotraste::kCapoMaximo) return;
+    // Another capo only while this chord is taken: the window keeps its own.
+    struct CapoDeVolta {
+        GerenciadorAcordes& acordes;
+        int capo;
+        ~CapoDeVolta() { acordes.setCapo(capo); }
+    } deVolta{acordes, capoJanela};
+    acordes.setCapo(capo);
     if (!fachada().setAcorde(cifra.c_str())) return;
     preencherListaAcordes();
     try {
@@ -819,20 +837,24 @@ void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forc
         if (!forcar) {
             const std::string nome = fachada().getNomeAcordeAtual();
             if (fachada().getIndiceAcorde() == -1) throw AcordeNaoSelecionadoException();
-            for (int i = 0; i < listaImpressaoBox->count() && adicionar; ++i)
-                adicionar = texto1252De(listaImpressaoBox->item(i)->text()) != nome;
+            for (int i = 0; i < listaImpressaoBox->count() && adicionar; ++i) {
+                adicionar = texto1252De(listaImpressaoBox->item(i)->text()) != nome ||
+                            listaImpressao.getElement(i)->getCapo() != capo;
+            }
         }
         if (adicionar) {
             const auto* posicao = dynamic_cast<const Posicao*>(fachada().getPosicaoAcordeAtual());
             if (posicao != nullptr) {
-                listaImpressao.addElement(posicao);
+                auto entrada = std::make_unique<Posicao>(*posicao);
+                entrada->setCapo(capo);
+                listaImpressao.addElement(std::move(entrada));
                 listaImpressaoBox->addItem(textoQt(fachada().getNomeAcordeAtual()));
             }
         }
     } catch (const AcordeNaoSelecionadoException&) {
         // Nothing selected: nothing to add.
     }
-    GerenciadorAcordes::getInstancia()->limparSelecao();
+    acordes.limparSelecao();
     editNomeAcorde->clear();
     comboBaseAcordes->setCurrentIndex(-1);
     atualizarContador();
@@ -1005,12 +1027,20 @@ void TformPrincipal::aposConfiguracoes() {
     // instrument keeps its name under a new tuning, and an instrument may come
     // back after the list was made on another.
     if (atual != nullptr && !mesmaAfinacao) {
+        // Each entry under its own capo; the window's comes back afterwards.
+        GerenciadorAcordes& acordes = *GerenciadorAcordes::getInstancia();
         for (int i = 0; i < listaImpressao.size(); ++i) {
             const std::string nome = listaImpressao.getElement(i)->getNome();
+            const int capo = listaImpressao.getElement(i)->getCapo();
+            acordes.setCapo(capo);
             if (!fachada().setAcorde(nome.c_str())) continue;
-            if (const auto* nova = dynamic_cast<const Posicao*>(fachada().getPosicaoAcordeAtual()))
-                listaImpressao.setElement(i, nova);
+            if (const auto* nova = dynamic_cast<const Posicao*>(fachada().getPosicaoAcordeAtual())) {
+                Posicao entrada(*nova);
+                entrada.setCapo(capo);
+                listaImpressao.setElement(i, &entrada);
+            }
         }
+        acordes.setCapo(fachada().getCapo());
     }
     if (exibicaoEscalas) {
         if (braco().exibindoEscala()) {

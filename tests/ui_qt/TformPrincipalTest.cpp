@@ -304,6 +304,34 @@ TEST_F(TformPrincipalTest, CifraDaImportacaoComESemForca) {
     EXPECT_EQ(janela().getListaImpressao().size(), 0);
 }
 
+// The chord-sheet window adds the song's chords under its own capo: the
+// shape's fingering at its real frets, carrying that capo, while the main
+// window keeps the capo it shows. A line under another capo is another line.
+TEST_F(TformPrincipalTest, CifraDaImportacaoSobOCapoPedido) {
+    janela().adicionarCifraImpressao("Bb", false, 3);
+    janela().adicionarCifraImpressao("Bb", false, 3);
+    janela().adicionarCifraImpressao("Bb", false);
+    EXPECT_EQ(linhas(), (std::vector<std::string>{"Bb", "Bb"}));
+    const ListaImpressao& lista = janela().getListaImpressao();
+    EXPECT_EQ(lista.getElement(0)->getCasas(), (std::vector<int32_t>{6, 5, 3, 3, 3, 6}));
+    EXPECT_EQ(lista.getElement(0)->getCapo(), 3);
+    EXPECT_EQ(lista.getElement(1)->getCapo(), 0);
+    EXPECT_EQ(lista.getElement(1)->getCasas(), (std::vector<int32_t>{-1, 1, 3, 3, 3, 1}));
+    EXPECT_EQ(ambiente.fachada.getCapo(), 0);
+    EXPECT_EQ(GerenciadorAcordes::getInstancia()->getCapo(), 0);
+
+    // Clicking the line shows it under its capo.
+    janela().clicarLinhaImpressao(0);
+    EXPECT_EQ(ambiente.fachada.getCapo(), 3);
+    EXPECT_EQ(controle<QComboBox>("comboCapo")->currentIndex(), 3);
+    EXPECT_EQ(casasNoBraco(), (std::vector<int32_t>{6, 5, 3, 3, 3, 6}));
+
+    // From the neck, an entry takes the window's capo.
+    janela().adicionar();
+    EXPECT_EQ(lista.getElement(2)->getCapo(), 3);
+    janela().mudarCapo(0);
+}
+
 // After the settings dialog: a change to an instrument with another tuning
 // remakes every entry on it; one with the same tuning keeps the list.
 TEST_F(TformPrincipalTest, TrocaDeInstrumentoRefazAListaSoQuandoAAfinacaoMuda) {
