@@ -37,6 +37,9 @@ std::string_view palavraRefrao() { return Especialista::notacaoBrasileira() ? "R
 struct ChordProLinha {
     std::string letra;                 // the words, brackets taken out
     std::vector<std::pair<size_t, std::string>> acordes;  // column in `letra`, chord
+    // A bracket text left among the words that still reads as a chord ("[F)]"):
+    // the text form would read it in place, so the line cannot be split.
+    bool acordeNasPalavras = false;
 };
 
 ChordProLinha separar(std::string_view linha) {
@@ -48,9 +51,10 @@ ChordProLinha separar(std::string_view linha) {
         const std::string_view acorde = tokensCifra::texto(linha, t);
         // Signs a chord line would read apart from the chord ("C|") keep it among the words too.
         const tokensCifra::Trecho inteiro{0, acorde.size()};
-        if (t.inicio - 1 < copiado || !linhaCifra::ehCifra(std::string(acorde)) ||
-            !(tokensCifra::nucleo(acorde, inteiro) == inteiro) ||
+        if (t.inicio - 1 < copiado || !linhaCifra::ehCifra(std::string(acorde))) continue;
+        if (!(tokensCifra::nucleo(acorde, inteiro) == inteiro) ||
             acorde.find_first_of(tokensCifra::kSeparadores) != std::string_view::npos) {
+            r.acordeNasPalavras = true;
             continue;
         }
         r.letra.append(linha.substr(copiado, t.inicio - 1 - copiado));
@@ -217,7 +221,7 @@ std::string paraTexto(std::string_view folha) {
             continue;
         }
         const ChordProLinha partes = separar(l.texto);
-        if (partes.acordes.empty()) {
+        if (partes.acordes.empty() || partes.acordeNasPalavras) {
             saida.push_back({l.texto, fim});
         } else if (semCandidatos(partes.letra) && acordesSoltos(l.texto)) {
             // Only labels and marks besides the chords: one chord line, chords where they stand.

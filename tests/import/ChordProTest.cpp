@@ -220,6 +220,7 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
          "Amazing\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1 Grace (tidaoinr: G  C  G  D7  2x\r\n\r\n"
          "G           [^^^^^^^\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1[^^^^^^^\xA1\xA1\xA1"
          "Intro\x01:|\n D. C  G  D  (x2)\nr Song\nKey: G\nCapo: 2\n=[Vapo: \xA1Intr2\n=[Ve"},
+        {"English", "RiIntro: G  C  G  D  (x2)\n|\xBBm   | [F)] [C] []GA[m]\xFF [FC\nDown by the river\nE final\n"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);
