@@ -89,6 +89,17 @@ void conferirChordPro(const std::string& folha) {
     if (folha.find_first_of("{}#") != std::string::npos || folha.find('\0') != std::string::npos) return;
     for (const auto& l : folhaCifra::dividir(folha)) {
         if (l.texto.size() > tokensCifra::kMaxCaracteresLinha / 2) return;
+        // A whole line in brackets holding a chord among other words ("[Parte A]",
+        // chorinho's sections) is a chord line to the text form and a section
+        // label to ChordPro: both readings are fair, so such sheets stay out.
+        const size_t inicio = l.texto.find_first_not_of(" \t\r");
+        const size_t fim = l.texto.find_last_not_of(" \t\r");
+        if (inicio == std::string::npos || l.texto[inicio] != '[' || l.texto[fim] != ']' || fim - inicio < 2) continue;
+        const std::string dentro = l.texto.substr(inicio + 1, fim - inicio - 1);
+        if (dentro.find_first_of("[]") == std::string::npos && !linhaCifra::ehCifra(dentro) &&
+            !conteudoFolha::acordes(l.texto, FormatoFolha::Texto).empty()) {
+            return;
+        }
     }
     const std::string cp = folhaCifra::converter(folha, FormatoFolha::Texto, FormatoFolha::ChordPro);
     const std::string devolta = folhaCifra::converter(cp, FormatoFolha::ChordPro, FormatoFolha::Texto);

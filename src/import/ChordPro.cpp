@@ -71,9 +71,9 @@ bool acordesSoltos(std::string_view linha) {
     for (const auto& t : tokensCifra::textosEntreColchetes(linha)) {
         const size_t antes = t.inicio - 1;
         const size_t depois = t.inicio + t.tamanho + 1;
-        // Bar and repeat signs and punctuation may touch a chord: a chord line reads them apart from it.
-        if (antes > 0 && std::string_view(" |:(%*").find(linha[antes - 1]) == std::string_view::npos) return false;
-        if (depois < linha.size() && std::string_view(" |:,;.*)").find(linha[depois]) == std::string_view::npos) {
+        // Blanks, bar and repeat signs and punctuation may touch a chord: a chord line reads them apart from it.
+        if (antes > 0 && std::string_view(" \t\r|:(%*").find(linha[antes - 1]) == std::string_view::npos) return false;
+        if (depois < linha.size() && std::string_view(" \t\r|:,;.*)").find(linha[depois]) == std::string_view::npos) {
             return false;
         }
     }

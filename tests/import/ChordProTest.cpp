@@ -221,6 +221,7 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
          "G           [^^^^^^^\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1[^^^^^^^\xA1\xA1\xA1"
          "Intro\x01:|\n D. C  G  D  (x2)\nr Song\nKey: G\nCapo: 2\n=[Vapo: \xA1Intr2\n=[Ve"},
         {"English", "RiIntro: G  C  G  D  (x2)\n|\xBBm   | [F)] [C] []GA[m]\xFF [FC\nDown by the river\nE final\n"},
+        {"English", "Grace\r\nTom: G\r\xA1\xA1[^^^\xA1Intro\x01:|\nDown by the river\n"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);
