@@ -109,10 +109,14 @@ std::optional<std::string> capoIndicado(std::string_view linha) {
     return std::string(valor);
 }
 
-// "Tom: Dm" and nothing else: a line {key} says in full.
+// "Tom: Dm" and nothing else: a line {key} says in full. A sign glued to
+// the key ("Key: (G") would be lost there, so such a line stays a chord line.
 std::optional<tokensCifra::Trecho> tomSozinho(std::string_view linha) {
-    if (tokensCifra::tokens(linha).size() != 2) return std::nullopt;
-    return linhaCifra::tomIndicado(linha);
+    const auto tokens = tokensCifra::tokens(linha);
+    if (tokens.size() != 2) return std::nullopt;
+    const auto tom = linhaCifra::tomIndicado(linha);
+    if (!tom || !(*tom == tokens[1])) return std::nullopt;
+    return tom;
 }
 
 // The text form's first lines that name the song: up to the first blank line,

@@ -222,6 +222,7 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
          "Intro\x01:|\n D. C  G  D  (x2)\nr Song\nKey: G\nCapo: 2\n=[Vapo: \xA1Intr2\n=[Ve"},
         {"English", "RiIntro: G  C  G  D  (x2)\n|\xBBm   | [F)] [C] []GA[m]\xFF [FC\nDown by the river\nE final\n"},
         {"English", "Grace\r\nTom: G\r\xA1\xA1[^^^\xA1Intro\x01:|\nDown by the river\n"},
+        {"English", "River Song\nKey: (G\nCapo: 2\n\n[V6r \n|owne\"\nE final\n"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);
