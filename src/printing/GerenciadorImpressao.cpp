@@ -185,7 +185,10 @@ private:
         s->escreverTexto(truncar(x + 0.5 * w - s->larguraTexto(nome) / 2.0), truncar(topo + fh / 3), nome);
 
         const int primeira = barra ? capo : primeiraCasa(casas, capo);
-        const int gy = truncar(s->alturaTexto("A") + topo + fh + m.folga);
+        // The bar's thickness lowers the grid, so the circles above it keep
+        // clear of the chord's name.
+        const double grossura = barra ? std::max(2.0, fh / 4) : 0;
+        const int gy = truncar(s->alturaTexto("A") + topo + fh + m.folga + grossura);
         const std::string romano = numeroRomano(primeira);
         if (!romano.empty()) {
             const double meio = barra ? gy : gy + fh / 2;
@@ -208,7 +211,6 @@ private:
         }
 
         // The capo: a bar over the top line, a little wider than the strings.
-        const double grossura = barra ? std::max(2.0, fh / 3) : 0;
         if (barra) {
             s->setLarguraCaneta(truncar(grossura));
             s->linha(truncar(x - sw / 3), gy, truncar(direita + sw / 3), gy);
