@@ -591,8 +591,13 @@ void TformPrincipal::mudarCapo(int capo) {
     braco().pararReproducao();
     fachada().setCapo(capo);
     comboCapo->setCurrentIndex(capo);
-    // The neck lays the bar and finds the chord again under the new capo.
+    // The neck lays the bar and finds the chord again under the new capo;
+    // a scale is laid out again above it.
     braco().setOrientacao(braco().getOrientacao());
+    if (exibicaoEscalas && braco().exibindoEscala()) {
+        fachada().desselecionarEscala();
+        mudarEscalaOuTom();
+    }
     atualizarContador();
     vista->update();
 }

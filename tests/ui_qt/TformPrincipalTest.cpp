@@ -3,6 +3,7 @@
 // list, the dialogs it opens and the question on exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QAction>
@@ -228,6 +229,32 @@ TEST_F(TformPrincipalTest, ModoEscalasOfereceDoisModosEVoltaComOsTres) {
     EXPECT_EQ(ambiente.fachada.getIndiceAcorde(), -1);
     janela().proximo();
     EXPECT_FALSE(braco().temNotaSoando());
+}
+
+// A capo chosen while a scale shows lays it out again above the capo, with
+// the bar; taking it off brings the scale back from the nut.
+TEST_F(TformPrincipalTest, CapoNoModoEscalasRefazAsPosicoesAcimaDele) {
+    janela().entrarModoEscalas();
+    auto* escalas = controle<QComboBox>("comboNomeEscalas");
+    auto* tons = controle<QComboBox>("comboTomEscalas");
+    escalas->setCurrentIndex(escalas->findText("Major"));
+    tons->setCurrentIndex(tons->findText("C"));
+    janela().mudarEscalaOuTom();
+    ASSERT_TRUE(braco().exibindoEscala());
+    const auto semCapo = braco().getEscalaExibida()->getCasas();
+    ASSERT_LT(*std::min_element(semCapo.begin(), semCapo.end()), 3);
+
+    janela().mudarCapo(3);
+    ASSERT_TRUE(braco().exibindoEscala());
+    EXPECT_TRUE(braco().item(TipoItemBraco::Capo).visivel);
+    const auto comCapo = braco().getEscalaExibida()->getCasas();
+    EXPECT_GE(*std::min_element(comCapo.begin(), comCapo.end()), 3);
+    EXPECT_EQ(escalas->currentText(), "Major");
+    EXPECT_EQ(tons->currentText(), "C");
+
+    janela().mudarCapo(0);
+    EXPECT_FALSE(braco().item(TipoItemBraco::Capo).visivel);
+    EXPECT_EQ(braco().getEscalaExibida()->getCasas(), semCapo);
 }
 
 TEST_F(TformPrincipalTest, EscalaImpossivelLimpaOBracoEAvisa) {
