@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include "ui/AmbienteBraco.h"
 #include "ui/Braco.h"
 #include "ui/ConfiguracoesMantidas.h"
+#include "ui/TVantorButton3D.h"
 #include "ui/TformAviso.h"
 #include "ui/TformPrincipal.h"
 #include "ui/TextoQt.h"
@@ -357,6 +359,35 @@ TEST_F(TformPrincipalTest, CifraDaImportacaoSobOCapoPedido) {
     janela().adicionar();
     EXPECT_EQ(lista.getElement(2)->getCapo(), 3);
     janela().mudarCapo(0);
+}
+
+// The instrument button and the capo box share the options panel's last row
+// in each language: the whole caption on the button, the box beside it inside
+// the panel, its closed face falling back on the short form of the choice.
+TEST_F(TformPrincipalTest, BotaoDoInstrumentoECapoCabemNosDoisIdiomas) {
+    struct Caso {
+        const char* idioma;
+        QString curto;
+    };
+    const Caso casos[] = {{"English", QStringLiteral("3fr")}, {"Portugu\xEAs (Brasil)", QStringLiteral("3\u00AA")}};
+    for (const auto& caso : casos) {
+        aviso.reset();
+        principal.reset();
+        ASSERT_TRUE(ambiente.idioma.idiomas().iniciar(caso.idioma)) << caso.idioma;
+        auto* botao = controle<TVantorButton3D>("btnInstrumento");
+        auto* capo = controle<QComboBox>("comboCapo");
+        const QRect b = botao->geometry();
+        const QRect c = capo->geometry();
+        EXPECT_GE(b.width(), QFontMetrics(botao->TextFont()).horizontalAdvance(botao->Text()) + 8) << caso.idioma;
+        EXPECT_LT(b.right(), c.left()) << caso.idioma;
+        EXPECT_LE(c.right(), 163) << caso.idioma;
+        EXPECT_GE(c.width(), 56) << caso.idioma;
+        EXPECT_EQ(capo->itemData(3).toString(), caso.curto) << caso.idioma;
+        EXPECT_EQ(capo->itemText(3), QStringLiteral("Capo 3")) << caso.idioma;
+    }
+    aviso.reset();
+    principal.reset();
+    ASSERT_TRUE(ambiente.idioma.idiomas().iniciar("English"));
 }
 
 // After the settings dialog: a change to an instrument with another tuning
