@@ -1,6 +1,7 @@
 #include "harmony/GerenciadorAcordes.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
@@ -383,16 +384,37 @@ void GerenciadorAcordes::setCapo(int novo) {
     capo = novo;
 }
 
+int GerenciadorAcordes::armadura(const std::string& cifra) {
+    const Especialista& especialista = *Especialista::getInstancia();
+    const CodigoAcorde codigo = especialista.interpretarCifra(cifra);
+    const std::string raiz = especialista.getNomeNota(especialista.getRaiz(codigo));
+    // The major keys of the natural notes, A to G; each sharp on the root
+    // adds seven sharps, each flat seven flats.
+    static constexpr int kNaturais[] = {3, 5, 0, 2, 4, -1, 1};
+    if (raiz.empty() || raiz[0] < 'A' || raiz[0] > 'G') return 0;
+    int sinais = kNaturais[raiz[0] - 'A'];
+    for (size_t i = 1; i < raiz.size(); ++i) sinais += raiz[i] == '#' ? 7 : raiz[i] == 'b' ? -7 : 0;
+    // A minor chord's key is the relative minor: three sharps fewer (A 3, Am 0).
+    const std::vector<int> semitons = especialista.getSemitons(codigo);
+    const bool menor = std::count(semitons.begin(), semitons.end(), 3) > 0 &&
+                       std::count(semitons.begin(), semitons.end(), 4) == 0;
+    return menor ? sinais - 3 : sinais;
+}
+
 std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
-    if (casas == 0) return cifra;
-    std::string forma = Especialista::getInstancia()->transporCifra(cifra, casas, kTransporAbaixo);
-    // Shapes under their guitar spellings: the F# shape, the Bb shape.
-    static const std::pair<const char*, const char*> kGrafias[] = {
-        {"Db", "C#"}, {"Gb", "F#"}, {"D#", "Eb"}, {"A#", "Bb"}};
-    for (const auto& [de, para] : kGrafias) {
-        if (forma.rfind(de, 0) == 0) return para + forma.substr(2);
-    }
-    return forma;
+    if (casas % 12 == 0) return cifra;
+    // A shape is named as the key it lands in writes it: of its sharp and
+    // flat spellings, the one whose key needs fewer signs (Db rather than C#,
+    // F#m rather than Gbm). F# and Gb, D#m and Ebm are equal: then the
+    // sounding chord's own key decides, so a song in flats keeps its flats.
+    const Especialista& especialista = *Especialista::getInstancia();
+    const std::string bemois = especialista.transporCifra(cifra, casas, kTransporAbaixo);
+    const std::string sustenidos = especialista.transporCifra(cifra, 12 - ((casas % 12) + 12) % 12, kTransporAcima);
+    if (bemois == sustenidos) return bemois;
+    const int sinaisBemois = std::abs(armadura(bemois));
+    const int sinaisSustenidos = std::abs(armadura(sustenidos));
+    if (sinaisBemois != sinaisSustenidos) return sinaisBemois < sinaisSustenidos ? bemois : sustenidos;
+    return armadura(cifra) < 0 ? bemois : sustenidos;
 }
 
 std::string GerenciadorAcordes::getNomeFormaAtual() const {

@@ -390,6 +390,40 @@ TEST_F(GerenciadorAcordesTest, ComCapoAsFormasGuardadasSobemAteAsCasasReais) {
     EXPECT_EQ(dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(gerenciador->getPosicaoAcordeAtual())->getCapo(), 0);
 }
 
+// A shape takes the accidentals of the key it lands in: of its two
+// spellings, the one whose key needs fewer signs; where both need six (F# or
+// Gb, D#m or Ebm) the sounding chord's key decides.
+TEST_F(GerenciadorAcordesTest, NomeDaFormaSoletradoPelaTonalidadeEmQueCai) {
+    struct Caso {
+        const char* soa;
+        int capo;
+        const char* forma;
+    };
+    const Caso casos[] = {
+        {"Bb", 3, "G"},     {"Bb", 1, "A"},     {"Gm", 1, "F#m"},   {"Eb", 2, "Db"},    {"Eb", 1, "D"},
+        {"Ab", 2, "Gb"},    {"Cm", 2, "Bbm"},   {"G", 1, "F#"},     {"Em", 1, "D#m"},   {"Fm", 2, "Ebm"},
+        {"C", 1, "B"},      {"Am", 1, "G#m"},   {"Dm", 1, "C#m"},   {"D", 1, "Db"},     {"E", 1, "Eb"},
+        {"A", 1, "Ab"},     {"F#m", 2, "Em"},   {"C#m", 4, "Am"},   {"B7", 2, "A7"},    {"Bb/D", 3, "G/B"},
+        {"Db", 1, "C"},     {"Gb", 1, "F"},     {"Ab7", 1, "G7"},   {"Bbm7", 3, "Gm7"}, {"C", 0, "C"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::nomeForma(c.soa, c.capo), c.forma) << c.soa << " " << c.capo;
+
+    // A song in Eb under capo 2 stays in flats (it used to read C# Bbm F# Ab).
+    std::vector<std::string> formas;
+    for (const char* acorde : {"Eb", "Cm", "Ab", "Bb"}) formas.push_back(GerenciadorAcordes::nomeForma(acorde, 2));
+    EXPECT_EQ(formas, (std::vector<std::string>{"Db", "Bbm", "Gb", "Ab"}));
+}
+
+TEST_F(GerenciadorAcordesTest, ArmaduraDaTonalidadeDoAcorde) {
+    struct Caso {
+        const char* cifra;
+        int sinais;
+    };
+    const Caso casos[] = {{"C", 0},   {"G", 1},     {"F", -1},  {"Am", 0},   {"Bbm", -5}, {"F#", 6},  {"Gb", -6},
+                          {"D#m", 6}, {"Ebm", -6}, {"Bb7", -2}, {"Cm7", -3}, {"C#m", 4},  {"E/G#", 4}};
+    for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::armadura(c.cifra), c.sinais) << c.cifra;
+}
+
 TEST_F(GerenciadorAcordesTest, CapoForaDoBracoERecusado) {
     for (const int capo : {-1, 10}) EXPECT_THROW(gerenciador->setCapo(capo), OutOfBoundsException) << capo;
     EXPECT_EQ(gerenciador->getCapo(), 0);
