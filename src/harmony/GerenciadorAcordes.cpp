@@ -402,19 +402,30 @@ int GerenciadorAcordes::armadura(const std::string& cifra) {
 }
 
 std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
-    if (casas % 12 == 0) return cifra;
-    // A shape is named as the key it lands in writes it: of its sharp and
-    // flat spellings, the one whose key needs fewer signs (Db rather than C#,
-    // F#m rather than Gbm). F# and Gb, D#m and Ebm are equal: then the
-    // sounding chord's own key decides, so a song in flats keeps its flats.
+    return nomesFormas({cifra}, casas).front();
+}
+
+std::vector<std::string> GerenciadorAcordes::nomesFormas(const std::vector<std::string>& cifras, int casas) {
+    if (casas % 12 == 0) return cifras;
+    // Shapes are named as the key they land in writes them: of the all-flat
+    // and all-sharp spellings, the one whose chords' keys need fewer signs
+    // (Db rather than C#, F#m rather than Gbm). Where both need as many (F#
+    // or Gb alone), the sounding chords' keys decide, so flats stay flats.
     const Especialista& especialista = *Especialista::getInstancia();
-    const std::string bemois = especialista.transporCifra(cifra, casas, kTransporAbaixo);
-    const std::string sustenidos = especialista.transporCifra(cifra, 12 - ((casas % 12) + 12) % 12, kTransporAcima);
-    if (bemois == sustenidos) return bemois;
-    const int sinaisBemois = std::abs(armadura(bemois));
-    const int sinaisSustenidos = std::abs(armadura(sustenidos));
-    if (sinaisBemois != sinaisSustenidos) return sinaisBemois < sinaisSustenidos ? bemois : sustenidos;
-    return armadura(cifra) < 0 ? bemois : sustenidos;
+    std::vector<std::string> bemois;
+    std::vector<std::string> sustenidos;
+    int sinaisBemois = 0;
+    int sinaisSustenidos = 0;
+    int soando = 0;
+    for (const std::string& cifra : cifras) {
+        bemois.push_back(especialista.transporCifra(cifra, casas, kTransporAbaixo));
+        sustenidos.push_back(especialista.transporCifra(cifra, 12 - ((casas % 12) + 12) % 12, kTransporAcima));
+        sinaisBemois += std::abs(armadura(bemois.back()));
+        sinaisSustenidos += std::abs(armadura(sustenidos.back()));
+        soando += armadura(cifra);
+    }
+    const bool comBemois = sinaisBemois != sinaisSustenidos ? sinaisBemois < sinaisSustenidos : soando < 0;
+    return comBemois ? bemois : sustenidos;
 }
 
 std::string GerenciadorAcordes::getNomeFormaAtual() const {

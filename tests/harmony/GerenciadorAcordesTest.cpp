@@ -408,10 +408,28 @@ TEST_F(GerenciadorAcordesTest, NomeDaFormaSoletradoPelaTonalidadeEmQueCai) {
     };
     for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::nomeForma(c.soa, c.capo), c.forma) << c.soa << " " << c.capo;
 
-    // A song in Eb under capo 2 stays in flats (it used to read C# Bbm F# Ab).
-    std::vector<std::string> formas;
-    for (const char* acorde : {"Eb", "Cm", "Ab", "Bb"}) formas.push_back(GerenciadorAcordes::nomeForma(acorde, 2));
-    EXPECT_EQ(formas, (std::vector<std::string>{"Db", "Bbm", "Gb", "Ab"}));
+}
+
+// A song's shapes share the accidentals of the key they land in: a song in
+// Eb reads Db Bbm Gb Ab under capo 2 (it used to read C# Bbm F# Ab) but
+// B G#m E F# under capo 4, where the lone Bb alone would become Gb.
+TEST_F(GerenciadorAcordesTest, FormasDeUmaCancaoComOsMesmosAcidentes) {
+    struct Caso {
+        std::vector<std::string> soam;
+        int capo;
+        std::vector<std::string> formas;
+    };
+    const Caso casos[] = {
+        {{"Eb", "Cm", "Ab", "Bb"}, 2, {"Db", "Bbm", "Gb", "Ab"}},
+        {{"Eb", "Cm", "Ab", "Bb"}, 4, {"B", "G#m", "E", "F#"}},
+        {{"D", "G", "A", "Bm", "Em"}, 1, {"Db", "Gb", "Ab", "Bbm", "Ebm"}},
+        {{"C", "Am", "F", "G", "Dm", "Em"}, 1, {"B", "G#m", "E", "F#", "C#m", "D#m"}},
+        {{"Bb", "Gm", "Eb", "F"}, 1, {"A", "F#m", "D", "E"}},
+        {{"Bb", "Gm", "Eb", "F"}, 0, {"Bb", "Gm", "Eb", "F"}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::nomesFormas(c.soam, c.capo), c.formas) << c.soam.front() << c.capo;
+    EXPECT_EQ(GerenciadorAcordes::nomeForma("Bb", 4), "Gb");
+    EXPECT_THROW(GerenciadorAcordes::nomesFormas({"C", "Intro"}, 2), DException);
 }
 
 TEST_F(GerenciadorAcordesTest, ArmaduraDaTonalidadeDoAcorde) {
