@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harmony/BaseAcordes.h"
+#include "instruments/Capotraste.h"
 #include "scales/Escala.h"
 #include "scales/EscalaExibicao.h"
 
@@ -92,6 +93,8 @@ public:
     std::string getNomeAcordeAtual() const;
     // The shape the selected chord is played with under the capo; empty without one.
     std::string getNomeFormaAtual() const;
+    // How a chord plays from the hand-made guitar fingerings alone (rating a capo for a song).
+    capotraste::Forma formaGuardada(const std::string& cifra) const;
     int getClasseRaizAcordeAtual() const;
     bool usaBemolAcordeAtual() const;
     bool encontrarPosicao(PosicaoHarmonica* posicao);

@@ -384,6 +384,31 @@ void GerenciadorAcordes::setCapo(int novo) {
     capo = novo;
 }
 
+namespace {
+
+// The bass as guitar chord charts spell it after the shape's root: sharps
+// after G, D, A, E, B and the sharp roots (D/F#, A/C#, E/G#), flats after C,
+// F and the flat roots (C/Bb, Fm/Ab), so slash shapes are found among the
+// hand-made fingerings. "7/9" is no bass.
+std::string grafiaDoBaixo(std::string forma) {
+    const size_t barra = forma.find('/');
+    if (barra == std::string::npos || barra + 1 >= forma.size() || forma[barra + 1] < 'A' || forma[barra + 1] > 'G') {
+        return forma;
+    }
+    const char acidente = forma.size() > 1 ? forma[1] : ' ';
+    const bool bemois = acidente == 'b' || (acidente != '#' && (forma[0] == 'C' || forma[0] == 'F'));
+    static const std::pair<const char*, const char*> kBaixos[] = {
+        {"Db", "C#"}, {"Eb", "D#"}, {"Gb", "F#"}, {"Ab", "G#"}, {"Bb", "A#"}};
+    for (const auto& [bemol, sustenido] : kBaixos) {
+        const char* de = bemois ? sustenido : bemol;
+        const char* para = bemois ? bemol : sustenido;
+        if (forma.compare(barra + 1, 2, de) == 0) return forma.replace(barra + 1, 2, para);
+    }
+    return forma;
+}
+
+}  // namespace
+
 int GerenciadorAcordes::armadura(const std::string& cifra) {
     const Especialista& especialista = *Especialista::getInstancia();
     const CodigoAcorde codigo = especialista.interpretarCifra(cifra);
@@ -425,7 +450,9 @@ std::vector<std::string> GerenciadorAcordes::nomesFormas(const std::vector<std::
         soando += armadura(cifra);
     }
     const bool comBemois = sinaisBemois != sinaisSustenidos ? sinaisBemois < sinaisSustenidos : soando < 0;
-    return comBemois ? bemois : sustenidos;
+    std::vector<std::string> formas = comBemois ? std::move(bemois) : std::move(sustenidos);
+    for (std::string& forma : formas) forma = grafiaDoBaixo(std::move(forma));
+    return formas;
 }
 
 std::string GerenciadorAcordes::getNomeFormaAtual() const {

@@ -243,6 +243,8 @@ std::string paraTexto(std::string_view folha) {
     return folhaCifra::juntar(saida);
 }
 
+size_t linhasCabecalhoTexto(std::string_view folha) { return linhasCabecalho(folhaCifra::dividir(folha)); }
+
 std::string deTexto(std::string_view folha) {
     const std::vector<LinhaFolha> linhas = folhaCifra::dividir(folha);
     std::vector<LinhaFolha> saida;
@@ -263,6 +265,11 @@ std::string deTexto(std::string_view folha) {
         }
         if (linhaCifra::classificar(l) == TipoLinha::Letra) {
             saida.push_back({l, fim});
+            continue;
+        }
+        // A capo line further down (a song that changes it, or one added after its opening lines).
+        if (const auto capo = capoIndicado(l)) {
+            saida.push_back({"{capo: " + *capo + "}", fim});
             continue;
         }
         if (const auto rotulo = rotuloEntreColchetes(l)) {

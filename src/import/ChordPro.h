@@ -43,4 +43,9 @@ std::string paraTexto(std::string_view folha);
 // blank line become title and subtitle, key and capo lines their directives.
 std::string deTexto(std::string_view folha);
 
+// How many of a chords-over-lyrics sheet's first lines name the song (title,
+// subtitle, key and capo lines before the first blank line); 0 when it opens
+// with the song itself.
+size_t linhasCabecalhoTexto(std::string_view folha);
+
 }  // namespace chordPro

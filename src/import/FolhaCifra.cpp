@@ -120,15 +120,20 @@ Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, 
 
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, FormatoFolha formato, int semitons,
                                                     DirecaoTransposicao direcao, Acidentes acidentes) {
-    if (formato == FormatoFolha::Texto) {
-        return linhaCifra::substituicoesTransposicao(linha, semitons, direcao, acidentes);
-    }
+    return substituicoesReescrita(linha, formato, [&](const std::string& cifra) {
+        return linhaCifra::transporCifra(cifra, semitons, direcao, acidentes);
+    });
+}
+
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, FormatoFolha formato,
+                                                 const linhaCifra::Reescrita& reescrever) {
+    if (formato == FormatoFolha::Texto) return linhaCifra::substituicoesReescrita(linha, reescrever);
     // In ChordPro only bracket chords and the key are chords; the words around them move with them.
     std::vector<Substituicao> resultado;
     for (const auto& t : chordPro::trechosAcordes(linha)) {
         const std::string original(tokensCifra::texto(linha, t));
         try {
-            std::string novo = linhaCifra::transporCifra(original, semitons, direcao, acidentes);
+            std::string novo = reescrever(original);
             if (novo != original) resultado.push_back({t.inicio, t.tamanho, std::move(novo)});
         } catch (const DException&) {
             // Not a chord symbol: it stays as written.

@@ -61,6 +61,10 @@ Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, 
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, FormatoFolha formato, int semitons,
                                                     DirecaoTransposicao direcao, Acidentes acidentes);
 
+// One line's chords rewritten, in the sheet's form, columns kept on chord lines.
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, FormatoFolha formato,
+                                                 const linhaCifra::Reescrita& reescrever);
+
 // Each line transposed on its own; line endings stay as they were.
 std::string transpor(std::string_view folha, int semitons, DirecaoTransposicao direcao,
                      FormatoFolha formato = FormatoFolha::Texto,

@@ -109,13 +109,13 @@ namespace {
 
 // Each chord of the line with its transposed text, in line order; texts the
 // interpreter refuses are left out.
-std::vector<Substituicao> acordesTranspostos(std::string_view linha, const std::vector<tokensCifra::Trecho>& trechos,
-                                             int semitons, DirecaoTransposicao direcao, Acidentes acidentes) {
+std::vector<Substituicao> acordesReescritos(std::string_view linha, const std::vector<tokensCifra::Trecho>& trechos,
+                                            const Reescrita& reescrever) {
     std::vector<Substituicao> resultado;
     for (const auto& trecho : trechos) {
         const std::string original(tokensCifra::texto(linha, trecho));
         try {
-            std::string transposta = transporCifra(original, semitons, direcao, acidentes);
+            std::string transposta = reescrever(original);
             if (transposta != original) resultado.push_back({trecho.inicio, trecho.tamanho, std::move(transposta)});
         } catch (const DException&) {
             // Not a chord symbol (a song part, a bar line, a word): it stays as written.
@@ -145,13 +145,18 @@ std::string ajustarIntervalo(std::string_view intervalo, size_t largura) {
 
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, int semitons,
                                                     DirecaoTransposicao direcao, Acidentes acidentes) {
+    return substituicoesReescrita(
+        linha, [&](const std::string& cifra) { return transporCifra(cifra, semitons, direcao, acidentes); });
+}
+
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, const Reescrita& reescrever) {
     if (classificar(linha) == TipoLinha::Letra) {
-        return acordesTranspostos(linha, tokensCifra::textosEntreColchetes(linha), semitons, direcao, acidentes);
+        return acordesReescritos(linha, tokensCifra::textosEntreColchetes(linha), reescrever);
     }
     const std::vector<tokensCifra::Trecho> tokens = tokensCifra::tokens(linha);
     std::vector<tokensCifra::Trecho> nucleos;
     for (const auto& t : tokens) nucleos.push_back(tokensCifra::nucleo(linha, t));
-    const std::vector<Substituicao> novas = acordesTranspostos(linha, nucleos, semitons, direcao, acidentes);
+    const std::vector<Substituicao> novas = acordesReescritos(linha, nucleos, reescrever);
 
     std::vector<Substituicao> resultado;
     size_t proxima = 0;      // next chord replacement to use

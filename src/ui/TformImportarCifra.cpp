@@ -1,5 +1,7 @@
 #include "ui/TformImportarCifra.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +20,12 @@
 #include "core/Fachada.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "harmony/GerenciadorAcordes.h"
+#include "import/CapoFolha.h"
 #include "import/FolhaCifra.h"
 #include "import/LinhaCifra.h"
+#include "import/SugestaoCapo.h"
+#include "instruments/Capotraste.h"
 #include "ui/AbrirAjuda.h"
 #include "ui/AplicacaoBrelvio.h"
 #include "ui/CursorOcupado.h"
@@ -34,7 +40,7 @@ constexpr int kLargura = 473;
 constexpr int kAltura = 456;
 constexpr int kMargem = 12;
 constexpr int kTopoMemo = 50;
-constexpr int kAlturaMemo = 272;
+constexpr int kAlturaMemo = 242;
 
 TformImportarCifra* cifraAtual = nullptr;
 
@@ -52,6 +58,15 @@ QFont fonteCifra() {
     fonte.setFixedPitch(true);
     fonte.setPixelSize(13);
     return fonte;
+}
+
+// A control of the window, named for tests and laid where it goes.
+template <class Controle>
+Controle* controle(QWidget* pai, const char* nome, const QRect& lugar) {
+    auto* c = new Controle(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setGeometry(lugar);
+    return c;
 }
 
 // The song stays dark on light, like the printed page it becomes.
@@ -122,6 +137,20 @@ void TformImportarCifra::criarControles() {
         formatoCombo->setCurrentIndex(formato() == FormatoFolha::ChordPro ? 1 : 0);
     });
 
+    // The capo of the song: where it is clamped, the chords as shapes or as they sound, a suggestion.
+    const int yCapo = yFormato + 64;
+    sugerirCapoBotao = criarBotao(c, "btnSugerirCapo", "imgBotaoLargo");
+    sugerirCapoBotao->move(kLargura - kMargem - sugerirCapoBotao->width(), yCapo);
+    capoRotulo = controle<QLabel>(c, "lblCapo", QRect(kMargem + 2, yCapo, 92, 24));
+    capoCombo = controle<QComboBox>(c, "comboCapo", QRect(kMargem + 96, yCapo, 90, 24));
+    formasCaixa = controle<QCheckBox>(
+        c, "chkFormas", QRect(kMargem + 192, yCapo, sugerirCapoBotao->x() - kMargem - 194, 24));
+    formasCaixa->setEnabled(false);
+    connect(capoCombo, &QComboBox::activated, this, &TformImportarCifra::mudarCapo);
+    connect(formasCaixa, &QCheckBox::clicked, this, &TformImportarCifra::mostrarFormas);
+    connect(sugerirCapoBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::sugerirCapo);
+    connect(memo, &QPlainTextEdit::textChanged, this, &TformImportarCifra::acompanharCapoDaFolha);
+
     // The key change on one row: label, then each arrow with its own label.
     const int yTom = yFormato + 32;
     mudarTom = new QLabel(c);
@@ -181,6 +210,22 @@ void TformImportarCifra::aplicarTextos() {
     formatoRotulo->setText(t("lblFormato"));
     formatoCombo->clear();
     formatoCombo->addItems({t("comboFormatoItem1"), t("comboFormatoItem2")});
+    capoRotulo->setText(t("lblCapo"));
+    capoCombo->setToolTip(t("hintComboCapo"));
+    {
+        const QSignalBlocker bloqueio(capoCombo);
+        const int escolhido = std::max(0, capoCombo->currentIndex());
+        capoCombo->clear();
+        capoCombo->addItem(textoQt(texto("fmPrincipal", "comboCapoNenhum")));
+        for (int k = 1; k <= capotraste::kCapoMaximo; ++k) {
+            capoCombo->addItem(textoQt(texto("fmPrincipal", "comboCapoCasa")).arg(k));
+        }
+        capoCombo->setCurrentIndex(escolhido);
+    }
+    formasCaixa->setText(t("chkFormas"));
+    formasCaixa->setToolTip(t("hintChkFormas"));
+    sugerirCapoBotao->SetText(t("btnSugerirCapo"));
+    sugerirCapoBotao->setToolTip(t("hintBtnSugerirCapo"));
     grafiaTom->setText(t("chkGrafiaTom"));
     grafiaTom->setToolTip(t("hintChkGrafiaTom"));
     memo->setToolTip(t("hintMemoCifra"));
@@ -204,6 +249,12 @@ std::vector<std::string> TformImportarCifra::linhas1252() const {
         linhas.push_back(texto1252De(bloco.text()));
     }
     return linhas;
+}
+
+std::string TformImportarCifra::folha1252() const {
+    std::string folha;
+    for (const std::string& linha : linhas1252()) folha += linha + '\n';
+    return folha;
 }
 
 void TformImportarCifra::colar() {
@@ -261,14 +312,134 @@ void TformImportarCifra::mostrarComo(FormatoFolha destino) {
     formatoCombo->setCurrentIndex(destino == FormatoFolha::ChordPro ? 1 : 0);
 }
 
-void TformImportarCifra::importar() {
-    if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
-        const FormatoFolha forma = formato();
-        for (const std::string& linha : linhas1252()) {
-            for (const auto& t : folhaCifra::trechosAcordes(linha, forma)) {
-                lista->adicionarCifraImpressao(std::string(tokensCifra::texto(linha, t)), true);
+int TformImportarCifra::getCapo() const { return std::max(0, capoCombo->currentIndex()); }
+
+void TformImportarCifra::acompanharCapoDaFolha() {
+    // A sheet that states its capo (pasted, opened, typed or rewritten here) is written in its shapes.
+    const int indicado = capoFolha::capoIndicado(texto1252De(memo->toPlainText()), formato());
+    if (indicado > 0) {
+        const QSignalBlocker bloqueio(capoCombo);
+        capoCombo->setCurrentIndex(indicado);
+    }
+    formasCaixa->setChecked(indicado > 0);
+    formasCaixa->setEnabled(indicado > 0 || getCapo() > 0);
+}
+
+void TformImportarCifra::reescreverParaCapo(int capo) {
+    const QString atual = memo->toPlainText();
+    const FormatoFolha forma = formato();
+    if (atual != textoReescrito || textoAntesDoCapo.isNull()) {
+        // Edited since the last rewrite, or never rewritten: this text is where to come back to.
+        textoAntesDoCapo = atual;
+        capoAntes = capoFolha::capoIndicado(texto1252De(atual), forma);
+    }
+    QTextCursor cursor(memo->document());
+    cursor.beginEditBlock();
+    if (capo == capoAntes) {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(textoAntesDoCapo);
+    } else {
+        // Each line rewritten where its chords are: characters Windows-1252 lacks stay as they are.
+        const capoFolha::Mudanca m = capoFolha::mudanca(folha1252(), forma, capo);
+        std::vector<QTextBlock> blocos;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) blocos.push_back(b);
+        for (size_t i = 0; i < blocos.size() && i < m.substituicoes.size(); ++i) {
+            const auto& substituicoes = m.substituicoes[i];
+            for (auto s = substituicoes.rbegin(); s != substituicoes.rend(); ++s) {
+                cursor.setPosition(blocos[i].position() + static_cast<int>(s->inicio));
+                cursor.setPosition(blocos[i].position() + static_cast<int>(s->inicio + s->tamanho), QTextCursor::KeepAnchor);
+                cursor.insertText(textoQt(s->texto));
             }
         }
+        if (m.linhaRemovida && *m.linhaRemovida < blocos.size()) {
+            const QTextBlock bloco = blocos[*m.linhaRemovida];
+            // The line with the line break after it, or before it for the last line.
+            const bool ultima = !bloco.next().isValid();
+            cursor.setPosition(ultima && bloco.position() > 0 ? bloco.position() - 1 : bloco.position());
+            cursor.setPosition(ultima ? bloco.position() + bloco.length() - 1 : bloco.next().position(),
+                               QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (m.linhaInserida) {
+            const QString linha = textoQt(m.textoInserido);
+            if (*m.linhaInserida < blocos.size()) {
+                cursor.setPosition(blocos[*m.linhaInserida].position());
+                cursor.insertText(linha + QLatin1Char('\n'));
+            } else {
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(QLatin1Char('\n') + linha);
+            }
+        }
+    }
+    cursor.endEditBlock();
+    textoReescrito = memo->toPlainText();
+}
+
+void TformImportarCifra::mudarCapo(int capo) {
+    {
+        const QSignalBlocker bloqueio(capoCombo);
+        capoCombo->setCurrentIndex(std::clamp(capo, 0, capotraste::kCapoMaximo));
+    }
+    if (formasCaixa->isChecked()) {
+        reescreverParaCapo(getCapo());
+    } else {
+        formasCaixa->setEnabled(getCapo() > 0);
+    }
+}
+
+void TformImportarCifra::mostrarFormas(bool formas) {
+    if (formas && getCapo() == 0) {
+        formasCaixa->setChecked(false);
+        return;
+    }
+    reescreverParaCapo(formas ? getCapo() : 0);
+    // The box follows the text, as for a sheet pasted with its capo line.
+    acompanharCapoDaFolha();
+}
+
+void TformImportarCifra::sugerirCapo() {
+    const FormatoFolha forma = formato();
+    // Rated on what the song sounds, whichever capo its shapes are written for.
+    const std::string soando = capoFolha::comCapo(folha1252(), forma, 0);
+    const Fachada* fachada = Fachada::getInstancia();
+    const auto posicoes = sugestaoCapo::avaliar(
+        folhaCifra::acordes(soando, forma), [fachada](const std::string& cifra) { return fachada->formaGuardada(cifra); });
+    Plataforma& plataforma = Plataforma::atual();
+    const std::string titulo = texto("geral", "nomeAplicacao");
+    if (posicoes.empty()) {
+        plataforma.mostrarMensagem(texto("fmImportarCifra", "msgSugestaoSemAcordes"), titulo, BotoesMensagem::Ok);
+        return;
+    }
+    const sugestaoCapo::PosicaoCapo& melhor = posicoes.front();
+    QStringList formas;
+    for (const auto& f : melhor.formas) formas << textoQt(f);
+    const QString acordes = formas.join(QLatin1Char(' '));
+    if (melhor.capo == 0) {
+        plataforma.mostrarMensagem(
+            texto1252De(textoQt(texto("fmImportarCifra", "msgSugestaoSemCapo")).arg(acordes).arg(melhor.pontos)), titulo,
+            BotoesMensagem::Ok);
+        return;
+    }
+    const auto tom = capoFolha::nomeTom(soando, forma);
+    const std::string tomDasFormas = tom ? GerenciadorAcordes::nomeForma(*tom, melhor.capo) : melhor.formas.front();
+    const QString pergunta = textoQt(texto("fmImportarCifra", "msgSugestaoCapo"))
+                                 .arg(melhor.capo)
+                                 .arg(textoQt(tomDasFormas), acordes)
+                                 .arg(melhor.pontos);
+    if (plataforma.mostrarMensagem(texto1252De(pergunta), titulo, BotoesMensagem::SimNao) == RespostaMensagem::Sim) {
+        mudarCapo(melhor.capo);
+    }
+}
+
+std::vector<std::string> TformImportarCifra::acordesSoando() const {
+    const FormatoFolha forma = formato();
+    return folhaCifra::acordes(capoFolha::comCapo(folha1252(), forma, 0), forma);
+}
+
+void TformImportarCifra::importar() {
+    if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
+        // The sounding chords, each played under the song's capo: the shapes go to the list.
+        for (const std::string& acorde : acordesSoando()) lista->adicionarCifraImpressao(acorde, true, getCapo());
     }
     close();
 }
@@ -289,14 +460,14 @@ void TformImportarCifra::imprimir() {
         const CursorOcupado ocupado(Qt::BusyCursor);
         if (dialogo != nullptr) dialogo->prepararCifra();
         const FormatoFolha forma = formato();
-        std::string folha;
-        for (const std::string& linha : linhas1252()) folha += linha + '\n';
+        const std::string folha = folha1252();
         // The page shows chords over lyrics, whatever form the sheet is kept in.
         const std::string pagina = folhaCifra::converter(folha, forma, FormatoFolha::Texto);
         if (lista != nullptr) {
             if (substituir) lista->limparListaImpressao();
             // Not forced: a chord already in the list gets one diagram, however often the song plays it.
-            for (const std::string& acorde : folhaCifra::acordes(folha, forma)) lista->adicionarCifraImpressao(acorde, false);
+            // Under the song's capo the diagrams are its shapes, the capo marked on them.
+            for (const std::string& acorde : acordesSoando()) lista->adicionarCifraImpressao(acorde, false, getCapo());
             listaDaFolha = lista->nomesListaImpressao();
         }
         Fachada::getInstancia()->setTextoImpressao(pagina);

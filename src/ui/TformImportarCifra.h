@@ -31,9 +31,11 @@ public:
     void colar();
     // The transposition buttons: one semitone up (kTransporAcima) or down.
     void transpor(DirecaoTransposicao direcao);
-    // Every chord of the sheet, in order, forced into the print list; then the window closes.
+    // Every chord of the sheet, in order, forced into the print list under the
+    // song's capo; then the window closes.
     void importar();
-    // The print list refilled with the sheet's chords (each once), the song's
+    // The print list refilled with the sheet's chords (each once, as they
+    // sound, played under the song's capo), the song's
     // text and name handed to the print manager, then the print dialog, modal.
     // A list holding chords the user added asks first: Yes replaces it, No
     // keeps it and adds the song's chords after it.
@@ -42,6 +44,16 @@ public:
     void mostrarComo(FormatoFolha formato);
     // The form the sheet is written in now.
     FormatoFolha formato() const;
+    // The capo chosen for the song (0 none). While the shapes are shown the
+    // sheet is rewritten for the new capo.
+    void mudarCapo(int capo);
+    int getCapo() const;
+    // The chords as the shapes played with the chosen capo (and its capo
+    // line), or as they sound; turning back gives the text as it was.
+    void mostrarFormas(bool formas);
+    // The best capo for the song's chords, its shapes and score, offered in a
+    // message box: Yes chooses it.
+    void sugerirCapo();
     void abrirAjuda();
 
     int getSemitons() const { return semitons; }
@@ -50,6 +62,9 @@ public:
     QPlainTextEdit* memoTextoCifra() const { return memo; }
     QCheckBox* chkGrafiaTom() const { return grafiaTom; }
     QComboBox* comboFormato() const { return formatoCombo; }
+    QComboBox* comboCapo() const { return capoCombo; }
+    QCheckBox* chkFormas() const { return formasCaixa; }
+    TVantorButton3D* btnSugerirCapo() const { return sugerirCapoBotao; }
     TVantorButton3D* btnColar() const { return colarBotao; }
     TVantorButton3D* btnImportarCifra() const { return importarBotao; }
     TVantorButton3D* btnImprimir() const { return imprimirBotao; }
@@ -70,12 +85,29 @@ private:
     void aplicarTextos();
     // The sheet's lines as the core reads them: one Windows-1252 byte per character.
     std::vector<std::string> linhas1252() const;
+    std::string folha1252() const;
+    // Every chord of the song as it sounds, whatever capo its shapes are written for.
+    std::vector<std::string> acordesSoando() const;
+    // The capo box and the shapes box follow the capo line the sheet states.
+    void acompanharCapoDaFolha();
+    // The sheet rewritten for the capo (0: the sounding chords) in place, one undo step.
+    void reescreverParaCapo(int capo);
 
     QLabel* titulo = nullptr;
     QPlainTextEdit* memo = nullptr;
     QLabel* formatoRotulo = nullptr;
     QComboBox* formatoCombo = nullptr;
     QCheckBox* grafiaTom = nullptr;
+    QLabel* capoRotulo = nullptr;
+    QComboBox* capoCombo = nullptr;
+    QCheckBox* formasCaixa = nullptr;
+    TVantorButton3D* sugerirCapoBotao = nullptr;
+    // The text before the window first rewrote it for a capo, and the text it
+    // wrote last: while the sheet still reads so, going back to the first
+    // capo gives that text back exactly.
+    QString textoAntesDoCapo;
+    int capoAntes = 0;
+    QString textoReescrito;
     // The print list as the last printed song left it: a list that still reads
     // so holds nothing the user added.
     std::vector<std::string> listaDaFolha;

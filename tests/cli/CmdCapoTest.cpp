@@ -120,13 +120,15 @@ struct CasoCancao {
 };
 
 // Songs of both traditions, rated against the delivered chord database.
-TEST(CmdCapo, SugestaoParaCincoCancoes) {
+TEST(CmdCapo, SugestaoParaCadaCancao) {
     const CasoCancao casos[] = {
         {"samba-em-si-bemol.txt", 3, {"G", "E7", "Am", "D7", "G7", "C", "Cm"}},
         {"balada-em-la-bemol.txt", 1, {"G", "Em", "C", "D"}},
         {"bossa-em-fa.txt", 5, {"C7M", "Am7", "Dm7", "G7", "Em7"}},
         {"baiao-em-fa-sustenido-menor.txt", 2, {"Em", "C", "G", "D"}},
         {"blues-em-mi.txt", 0, {"E7", "A7", "B7"}},
+        // A walking bass: the slash shapes D/F# and A/C# are hand-made open shapes too.
+        {"cancao-em-mi-bemol-baixo-andando.txt", 1, {"D", "D/F#", "G", "A/C#", "Bm", "Bm/A", "A7"}},
     };
     for (const auto& c : casos) {
         std::ifstream arquivo(std::string(BRELVIO_TEST_DATA_DIR) + "/capo/" + c.arquivo, std::ios::binary);

@@ -457,3 +457,42 @@ TEST_F(GerenciadorAcordesTest, MudarOCapoRefazOAcordeSelecionado) {
     EXPECT_NE(comCapo, semCapo);
     for (const int32_t casa : comCapo) EXPECT_TRUE(casa == X || casa >= 2) << casa;
 }
+
+namespace {
+
+// A shape's name as guitar charts write it: the root in its guitar spelling,
+// the bass spelt after that root, so that D/F# and A/C# are the listed shapes.
+TEST(NomeForma, RaizEBaixoComoOsGuitarristasEscrevem) {
+    struct Case {
+        const char* idioma;
+        const char* cifra;
+        int capo;
+        const char* forma;
+    };
+    const Case casos[] = {
+        {"English", "Bb", 3, "G"},
+        {"English", "Eb", 2, "C#"},
+        {"English", "B", 5, "F#"},
+        {"English", "F", 2, "Eb"},
+        {"English", "F/A", 3, "D/F#"},
+        {"English", "Bb/D", 1, "A/C#"},
+        {"English", "F#/A#", 2, "E/G#"},
+        {"English", "E/G#", 2, "D/F#"},
+        {"English", "Eb/G", 3, "C/E"},
+        {"English", "D/C", 2, "C/Bb"},
+        {"English", "Ab/C", 3, "F/A"},
+        {"English", "Gm/Bb", 2, "Fm/Ab"},
+        {"English", "C#m/B", 2, "Bm/A"},
+        {"English", "Db7/F", 1, "C7/E"},
+        {"English", "Bb", 0, "Bb"},
+        // In the Brazilian notation "7/9" is a ninth, not a bass.
+        {kPortugues, "C7/9", 3, "A7/9"},
+        {kPortugues, "Bb/D", 1, "A/C#"},
+    };
+    for (const auto& c : casos) {
+        IdiomaDeTeste idioma(c.idioma);
+        EXPECT_EQ(GerenciadorAcordes::nomeForma(c.cifra, c.capo), c.forma) << c.cifra << " capo " << c.capo;
+    }
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "Vistas.h"
 #include "core/Fachada.h"
 #include "fakes/ListaImpressaoFalsa.h"
+#include "instruments/Capotraste.h"
 #include "support/IdiomaDeTeste.h"
 #include "ui/TVantorButton3D.h"
 #include "printing/GerenciadorImpressao.h"
@@ -143,8 +144,8 @@ TEST_F(TformImportarCifraTest, ImportarForcaCadaAcordeEmOrdemEFecha) {
     lista.chamadas.clear();
     QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
     const std::vector<std::string> esperadas = {
-        "Intro:!", "G!", "C!", "G!", "D7!", "2x!", "G!", "G7!", "C!", "G!", "Em!", "D!",
-        "G!",      "G7!", "C!", "G!", "Em!", "D7!", "G!"};
+        "Intro:!@0", "G!@0", "C!@0", "G!@0", "D7!@0", "2x!@0", "G!@0",  "G7!@0", "C!@0", "G!@0",
+        "Em!@0",     "D!@0", "G!@0", "G7!@0", "C!@0", "G!@0", "Em!@0", "D7!@0", "G!@0"};
     EXPECT_EQ(lista.chamadas, esperadas);
     EXPECT_FALSE(janela.isVisible());
 }
@@ -162,7 +163,7 @@ TEST_F(TformImportarCifraTest, ImprimirEsvaziaAListaEAcrescentaSemForcarEMostraO
         EXPECT_EQ(dialogo.getConteudo(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         // Filled before the dialog shows.
-        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am", "F", "Am", "C", "Am"}));
+        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am@0", "F@0", "Am@0", "C@0", "Am@0"}));
         EXPECT_EQ(Fachada::getInstancia()->getTextoImpressao(), "Am  F  Am\n[C]la la [Am]la\n");
         dialogo.reject();
     });
@@ -199,7 +200,7 @@ TEST_F(TformImportarCifraTest, ChordProMostradoNasDuasFormas) {
     janela.memoTextoCifra()->setPlainText(QStringLiteral("{t: X}\n[E]A casa e [A]E"));
     lista.chamadas.clear();
     QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
-    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"E!", "A!"}));
+    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"E!@0", "A!@0"}));
 }
 
 TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
@@ -216,8 +217,8 @@ TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
         std::vector<std::string> chamadas;
     };
     const Caso casos[] = {
-        {RespostaMensagem::Sim, {"limpar", "Am", "F"}},
-        {RespostaMensagem::Nao, {"Am", "F"}},
+        {RespostaMensagem::Sim, {"limpar", "Am@0", "F@0"}},
+        {RespostaMensagem::Nao, {"Am@0", "F@0"}},
     };
     for (const auto& caso : casos) {
         lista.nomes = {"G7", "C"};  // added by hand
@@ -237,7 +238,7 @@ TEST_F(TformImportarCifraTest, ImprimirPerguntaAntesDeTrocarUmaListaFeitaAMao) {
     for (int vez = 0; vez < 2; ++vez) {
         lista.chamadas.clear();
         imprimir();
-        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am", "F"})) << vez;
+        EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"limpar", "Am@0", "F@0"})) << vez;
     }
     EXPECT_EQ(idioma.plataforma().mensagens().size(), perguntas);
     GerenciadorImpressao::substituirInstancia(nullptr);
@@ -296,6 +297,160 @@ TEST_F(TformImportarCifraTest, VistaComUmaCancaoNasDuasLinguas) {
             EXPECT_EQ(janela.lblTransporAcima()->text(), QStringLiteral("+1 semitom"));
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A song in Bb with a lyric the core cannot read ("♪"): the capo's rewrites leave it be.
+const QString kEmSiBemol = QString::fromUtf8(
+    "Noite de Luar\n"
+    "Key: Bb\n"
+    "\n"
+    "Bb          Gm\n"
+    "Noite de luar \xE2\x99\xAA\n"
+    "Eb       F7     Bb\n"
+    "Vem me [Bb]buscar");
+
+const QString kFormasDeSol = QString::fromUtf8(
+    "Noite de Luar\n"
+    "Key: G\n"
+    "Capo: 3\n"
+    "\n"
+    "G           Em\n"
+    "Noite de luar \xE2\x99\xAA\n"
+    "C        D7     G\n"
+    "Vem me [G]buscar");
+
+class CapoNaCifraTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(idioma.carregado()); }
+
+    IdiomaDeTeste idioma;
+    ListaImpressaoFalsa lista;
+};
+
+TEST_F(CapoNaCifraTest, SugestaoComFormasEPontuacaoAceitaEscolheOCapo) {
+    TformImportarCifra janela;
+    EXPECT_EQ(janela.comboCapo()->count(), capotraste::kCapoMaximo + 1);
+    EXPECT_EQ(janela.comboCapo()->itemText(0), QStringLiteral("No capo"));
+    EXPECT_EQ(janela.btnSugerirCapo()->Text(), QStringLiteral("Suggest capo"));
+    EXPECT_FALSE(janela.chkFormas()->isEnabled());
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    auto& plataforma = idioma.plataforma();
+    // No keeps the choice as it was; Yes takes the capo.
+    for (const auto resposta : {RespostaMensagem::Nao, RespostaMensagem::Sim}) {
+        plataforma.responderMensagem(resposta);
+        QTest::mouseClick(janela.btnSugerirCapo(), Qt::LeftButton);
+        ASSERT_FALSE(plataforma.mensagens().empty());
+        const auto& m = plataforma.mensagens().back();
+        EXPECT_EQ(m.botoes, BotoesMensagem::SimNao);
+        EXPECT_EQ(m.texto.rfind("Capo 3 \x97 G shapes: G Em C D \x97 score 100 %", 0), 0u) << m.texto;
+        EXPECT_EQ(janela.getCapo(), resposta == RespostaMensagem::Sim ? 3 : 0);
+    }
+    // The text is untouched until the shapes are asked for.
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    EXPECT_TRUE(janela.chkFormas()->isEnabled());
+    // Songs that need no capo, and sheets without chords.
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("G   C   D   Em\nla la"));
+    QTest::mouseClick(janela.btnSugerirCapo(), Qt::LeftButton);
+    EXPECT_EQ(plataforma.mensagens().back().botoes, BotoesMensagem::Ok);
+    EXPECT_EQ(plataforma.mensagens().back().texto.rfind("No capo: ", 0), 0u) << plataforma.mensagens().back().texto;
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("only words"));
+    QTest::mouseClick(janela.btnSugerirCapo(), Qt::LeftButton);
+    EXPECT_EQ(plataforma.mensagens().back().texto, "The sheet holds no chords to rate.");
+    janela.show();
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    EXPECT_TRUE(janela.grab().save(pastaVistas() + "/importar-cifra-capo.png"));
+}
+
+TEST(CapoNaCifraPortugues, SugestaoNoIdiomaDoUsuario) {
+    IdiomaDeTeste idioma(kPortugues);
+    ASSERT_TRUE(idioma.carregado());
+    TformImportarCifra janela;
+    EXPECT_EQ(janela.btnSugerirCapo()->Text(), QStringLiteral("Sugerir capo"));
+    janela.memoTextoCifra()->setPlainText(QStringLiteral("Bb   Gm   Eb   F\nla la la la"));
+    idioma.plataforma().responderMensagem(RespostaMensagem::Sim);
+    janela.sugerirCapo();
+    EXPECT_EQ(idioma.plataforma().mensagens().back().texto.rfind(
+                  "Capo na 3\xAA casa \x97 formas de G: G Em C D \x97 pontua\xE7\xE3o 100 %", 0),
+              0u)
+        << idioma.plataforma().mensagens().back().texto;
+    EXPECT_EQ(janela.getCapo(), 3);
+}
+
+// Shapes and back: columns kept, the capo line added and taken away, the
+// original text exactly, each change one undo step.
+TEST_F(CapoNaCifraTest, FormasEAcordesQueSoamNoProprioTexto) {
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(kEmSiBemol);
+    janela.mudarCapo(3);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kFormasDeSol);
+    EXPECT_TRUE(janela.chkFormas()->isChecked());
+    // Another capo while the shapes are shown: the shapes of that capo.
+    janela.mudarCapo(5);
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("Capo: 5\n")));
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("F           Dm\n")));
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
+    EXPECT_FALSE(janela.chkFormas()->isChecked());
+    janela.memoTextoCifra()->undo();
+    EXPECT_TRUE(janela.memoTextoCifra()->toPlainText().contains(QStringLiteral("Capo: 5\n")));
+    // No capo turns the shapes back into the sounding chords.
+    janela.mudarCapo(0);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), kEmSiBemol);
+    EXPECT_FALSE(janela.chkFormas()->isEnabled());
+}
+
+// Printed and imported under the song's capo: the list takes each chord as it
+// sounds with the capo, so the diagrams are the shapes, whichever way the sheet
+// is shown ("Key:" is offered as ever, and the main window refuses it).
+TEST_F(CapoNaCifraTest, ImprimirEImportarComOCapoDaCancao) {
+    GerenciadorImpressao::substituirInstancia(std::make_unique<GerenciadorImpressao>());
+    TformImpressao dialogo;
+    TformImportarCifra janela;
+    janela.memoTextoCifra()->setPlainText(kEmSiBemol);
+    janela.mudarCapo(3);
+    for (const bool formas : {false, true}) {
+        if (formas) janela.chkFormas()->click();
+        lista.chamadas.clear();
+        quandoModalAbrir([&](QWidget*) { dialogo.reject(); });
+        QTest::mouseClick(janela.btnImprimir(), Qt::LeftButton);
+        EXPECT_EQ(lista.chamadas,
+                  (std::vector<std::string>{"limpar", "Key:@3", "Bb@3", "Bb@3", "Gm@3", "Eb@3", "F7@3", "Bb@3", "Bb@3"}))
+            << formas;
+        // The page shows the sheet as the window shows it.
+        EXPECT_EQ(Fachada::getInstancia()->getTextoImpressao().find(formas ? "Capo: 3\n" : "Key: Bb\n") !=
+                      std::string::npos,
+                  true);
+    }
+    lista.chamadas.clear();
+    QTest::mouseClick(janela.btnImportarCifra(), Qt::LeftButton);
+    EXPECT_EQ(lista.chamadas, (std::vector<std::string>{"Key:!@3", "Bb!@3", "Bb!@3", "Gm!@3", "Eb!@3", "F7!@3", "Bb!@3", "Bb!@3"}));
+    GerenciadorImpressao::substituirInstancia(nullptr);
+}
+
+// A sheet that comes with its capo is written in shapes: the choice and the
+// box follow it, and the sounding chords are one click away.
+TEST_F(CapoNaCifraTest, FolhaComCapoEscolheOCapo) {
+    TformImportarCifra janela;
+    QGuiApplication::clipboard()->setText(QStringLiteral("{title: Rio}\n{capo: 2}\n[D]Rio de [A]luz"));
+    QTest::mouseClick(janela.btnColar(), Qt::LeftButton);
+    EXPECT_EQ(janela.getCapo(), 2);
+    EXPECT_TRUE(janela.chkFormas()->isChecked());
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("{title: Rio}\n[E]Rio de [B]luz"));
+    EXPECT_EQ(janela.getCapo(), 2);
+    janela.chkFormas()->click();
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("{title: Rio}\n{capo: 2}\n[D]Rio de [A]luz"));
+    // Shown as chords over lyrics, the capo goes along.
+    janela.mostrarComo(FormatoFolha::Texto);
+    EXPECT_EQ(janela.memoTextoCifra()->toPlainText(), QStringLiteral("Rio\nCapo: 2\n\nD      A\nRio de luz"));
+    EXPECT_EQ(janela.getCapo(), 2);
+    EXPECT_TRUE(janela.chkFormas()->isChecked());
 }
 
 }  // namespace
