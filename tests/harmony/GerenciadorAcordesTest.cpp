@@ -471,7 +471,8 @@ TEST(NomeForma, RaizEBaixoComoOsGuitarristasEscrevem) {
     };
     const Case casos[] = {
         {"English", "Bb", 3, "G"},
-        {"English", "Eb", 2, "C#"},
+        // Db major needs five flats, C# seven sharps.
+        {"English", "Eb", 2, "Db"},
         {"English", "B", 5, "F#"},
         {"English", "F", 2, "Eb"},
         {"English", "F/A", 3, "D/F#"},
