@@ -424,9 +424,9 @@ void TformPrincipal::aplicarTextos() {
 }
 
 // The instrument button and the capo box share the options panel's last row:
-// each language's captions decide how it is split, the button as wide as its
-// caption, the box as its longest choice; a caption too long for both is set
-// a pixel smaller.
+// the button is as wide as its caption in the loaded language (a pixel
+// smaller where the box would have too little room), the box takes the rest
+// and falls back on its short forms.
 void TformPrincipal::ajustarLinhaInstrumento() {
     constexpr int kEsquerda = 12;
     constexpr int kDireita = 163;

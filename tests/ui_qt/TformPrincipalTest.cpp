@@ -62,6 +62,14 @@ protected:
         QWidget* area = controle<QWidget>("areaDisparo");
         QTest::mouseClick(area, botao, {}, QPoint(x, y) - area->pos());
     }
+    // Picks a scale and a key in scale mode, as the two lists would.
+    void escolherEscala(const char* escala, const char* tom) {
+        auto* escalas = controle<QComboBox>("comboNomeEscalas");
+        auto* tons = controle<QComboBox>("comboTomEscalas");
+        escalas->setCurrentIndex(escalas->findText(QString::fromLatin1(escala)));
+        tons->setCurrentIndex(tons->findText(QString::fromLatin1(tom)));
+        janela().mudarEscalaOuTom();
+    }
     QAction* acaoMenu(const char* nome) { return controle<QMenu>("mnuBolinha")->findChild<QAction*>(nome); }
     std::vector<std::string> linhas() {
         std::vector<std::string> texto;
@@ -207,11 +215,7 @@ TEST_F(TformPrincipalTest, ModoEscalasOfereceDoisModosEVoltaComOsTres) {
     EXPECT_FALSE(controle<QLineEdit>("editNomeAcorde")->isVisibleTo(&janela()));
     EXPECT_TRUE(controle<QComboBox>("comboTomEscalas")->isVisibleTo(&janela()));
 
-    auto* escalas = controle<QComboBox>("comboNomeEscalas");
-    auto* tons = controle<QComboBox>("comboTomEscalas");
-    escalas->setCurrentIndex(escalas->findText("Major"));
-    tons->setCurrentIndex(tons->findText("C"));
-    janela().mudarEscalaOuTom();
+    escolherEscala("Major", "C");
     ASSERT_TRUE(braco().exibindoEscala());
     EXPECT_TRUE(braco().item(TipoItemBraco::BolinhaEscala, 0).visivel);
     const auto primeira = braco().getEscalaExibida()->getCasas();
@@ -237,11 +241,7 @@ TEST_F(TformPrincipalTest, ModoEscalasOfereceDoisModosEVoltaComOsTres) {
 // the bar; taking it off brings the scale back from the nut.
 TEST_F(TformPrincipalTest, CapoNoModoEscalasRefazAsPosicoesAcimaDele) {
     janela().entrarModoEscalas();
-    auto* escalas = controle<QComboBox>("comboNomeEscalas");
-    auto* tons = controle<QComboBox>("comboTomEscalas");
-    escalas->setCurrentIndex(escalas->findText("Major"));
-    tons->setCurrentIndex(tons->findText("C"));
-    janela().mudarEscalaOuTom();
+    escolherEscala("Major", "C");
     ASSERT_TRUE(braco().exibindoEscala());
     const auto semCapo = braco().getEscalaExibida()->getCasas();
     ASSERT_LT(*std::min_element(semCapo.begin(), semCapo.end()), 3);
@@ -251,8 +251,8 @@ TEST_F(TformPrincipalTest, CapoNoModoEscalasRefazAsPosicoesAcimaDele) {
     EXPECT_TRUE(braco().item(TipoItemBraco::Capo).visivel);
     const auto comCapo = braco().getEscalaExibida()->getCasas();
     EXPECT_GE(*std::min_element(comCapo.begin(), comCapo.end()), 3);
-    EXPECT_EQ(escalas->currentText(), "Major");
-    EXPECT_EQ(tons->currentText(), "C");
+    EXPECT_EQ(controle<QComboBox>("comboNomeEscalas")->currentText(), "Major");
+    EXPECT_EQ(controle<QComboBox>("comboTomEscalas")->currentText(), "C");
 
     janela().mudarCapo(0);
     EXPECT_FALSE(braco().item(TipoItemBraco::Capo).visivel);
