@@ -52,6 +52,7 @@ void Fachada::setGrafiaTransposicao(int32_t valor) { configuracao().setGrafiaTra
 int32_t Fachada::getCapo() const { return configuracao().getCapo(); }
 void Fachada::setCapo(int32_t capo) {
     acordes().setCapo(capo);
+    escalas().setCapo(capo);
     configuracao().setCapo(capo);
 }
 

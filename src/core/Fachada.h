@@ -43,8 +43,8 @@ public:
     void setExibicaoEscalas(int32_t valor);
     int32_t getGrafiaTransposicao() const;
     void setGrafiaTransposicao(int32_t valor);
-    // The capo (0 none): the chords' fingerings follow it at once, and the
-    // configuration keeps it for the next run.
+    // The capo (0 none): the chords' fingerings and the scale positions
+    // follow it at once, and the configuration keeps it for the next run.
     int32_t getCapo() const;
     void setCapo(int32_t capo);
     // On closing the main window: the current instrument's name and the

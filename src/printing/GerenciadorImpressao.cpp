@@ -185,7 +185,11 @@ private:
         s->escreverTexto(truncar(x + 0.5 * w - s->larguraTexto(nome) / 2.0), truncar(topo + fh / 3), nome);
 
         const int primeira = barra ? capo : primeiraCasa(casas, capo);
-        const int gy = truncar(s->alturaTexto("A") + topo + fh + m.folga);
+        // The bar's thickness lowers the grid, so the circles above it keep
+        // clear of the chord's name; on a small preview page it stays well
+        // thicker than the fret lines.
+        const double grossura = barra ? std::max(fh / 4, 2.0 * m.caneta) : 0;
+        const int gy = truncar(s->alturaTexto("A") + topo + fh + m.folga + grossura);
         const std::string romano = numeroRomano(primeira);
         if (!romano.empty()) {
             const double meio = barra ? gy : gy + fh / 2;
@@ -207,11 +211,12 @@ private:
             s->setLarguraCaneta(std::min(truncar(5 - 0.6 * i), maisLarga));
         }
 
-        // The capo: a bar over the top line, a little wider than the strings.
-        const double grossura = barra ? std::max(2.0, fh / 3) : 0;
+        // The capo: a bar resting on the top line, a little wider than the
+        // strings, clear of the dots in the first fret space.
         if (barra) {
+            const int meio = gy - truncar(grossura) / 2;
             s->setLarguraCaneta(truncar(grossura));
-            s->linha(truncar(x - sw / 3), gy, truncar(direita + sw / 3), gy);
+            s->linha(truncar(x - sw / 3), meio, truncar(direita + sw / 3), meio);
         }
 
         const int base = barra ? capo : primeira > 0 ? primeira - 1 : 0;
@@ -227,7 +232,7 @@ private:
             // A string the capo holds is open above the bar.
             const double esquerda = x + c * sw - sw / 2;
             const bool solta = casa == 0 || (capo > 0 && casa == capo);
-            const double alto = solta ? gy - sw - truncar(grossura / 2) : gy + fh * (casa - base) - fh / 2 - sw / 2;
+            const double alto = solta ? gy - sw - truncar(grossura) : gy + fh * (casa - base) - fh / 2 - sw / 2;
             s->elipse(truncar(esquerda), truncar(alto), truncar(esquerda + sw), truncar(alto + sw));
             const int altura = c < static_cast<int>(afinacao.size()) ? afinacao[static_cast<size_t>(c)] + casa : casa;
             std::string texto;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 #include "core/Fachada.h"
@@ -62,6 +65,27 @@ QFont fonteBotao(int pixels = 12) {
     fonte.setBold(true);
     return fonte;
 }
+
+// A combo box whose closed face shows its choice's short form (its item
+// data) when the whole text does not fit; the open list keeps the whole texts.
+class CaixaCompacta : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter pintor(this);
+        pintor.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
+        const QRect texto = style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, this);
+        const QString curto = currentData().toString();
+        if (fontMetrics().horizontalAdvance(opcao.currentText) > texto.width() && !curto.isEmpty())
+            opcao.currentText = curto;
+        pintor.drawControl(QStyle::CE_ComboBoxLabel, opcao);
+    }
+};
 
 TVantorButton3D* botao(QWidget* pai, const char* nome, const char* secao, const std::string& imagem, int x, int y,
                        QSize tamanho = QSize()) {
@@ -223,7 +247,7 @@ void TformPrincipal::criarControles() {
     comboModoVisualizacao->setObjectName(QStringLiteral("comboModoVisualizacao"));
     comboModoVisualizacao->setGeometry(66, y + 54, 96, 22);
     btnInstrumento = botao(this, "btnInstrumento", "geral", "imgBotaoLargo", 15, y + 80, QSize(80, 25));
-    comboCapo = new QComboBox(this);
+    comboCapo = new CaixaCompacta(this);
     comboCapo->setObjectName(QStringLiteral("comboCapo"));
     comboCapo->setGeometry(98, y + 81, 70, 22);
 
@@ -377,8 +401,9 @@ void TformPrincipal::aplicarTextos() {
     mnuBolinha->actions()[1]->setText(t("mnuBolinhaDeletar"));
     comboCapo->setToolTip(t("hintComboCapo"));
     comboCapo->clear();
-    comboCapo->addItem(t("comboCapoNenhum"));
-    for (int k = 1; k <= capotraste::kCapoMaximo; ++k) comboCapo->addItem(t("comboCapoCasa").arg(k));
+    comboCapo->addItem(t("comboCapoNenhum"), t("comboCapoNenhumCurto"));
+    for (int k = 1; k <= capotraste::kCapoMaximo; ++k)
+        comboCapo->addItem(t("comboCapoCasa").arg(k), t("comboCapoCasaCurto").arg(k));
     comboModoVisualizacao->clear();
     comboModoVisualizacao->addItems(
         {t("comboVisualizacaoItem1"), t("comboVisualizacaoItem2"), t("comboVisualizacaoItem3")});
@@ -391,10 +416,42 @@ void TformPrincipal::aplicarTextos() {
         {btnInstrumento, "btnInstrumento"},
     };
     for (const auto& [b, chave] : legendas) b->SetText(t(chave));
+    ajustarLinhaInstrumento();
     lblModoVisualizacao->setText(t("lblModoVisualizacao"));
     lblTextoEscalas->setText(t("lblTextoEscalas"));
     comboNomeEscalas->setPlaceholderText(t("comboNomeEscalas"));
     comboTomEscalas->setPlaceholderText(t("comboTomEscalas"));
+}
+
+// The instrument button and the capo box share the options panel's last row:
+// the button is as wide as its caption in the loaded language (a pixel
+// smaller where the box would have too little room), the box takes the rest
+// and falls back on its short forms.
+void TformPrincipal::ajustarLinhaInstrumento() {
+    constexpr int kEsquerda = 12;
+    constexpr int kDireita = 163;
+    constexpr int kEntre = 3;
+    constexpr int kMargemLegenda = 12;
+    constexpr int kAlturaBotao = 25;
+    // Room for the box's short forms ("3fr", "3ª") beside its arrow.
+    constexpr int kCaixaMinima = 60;
+    const int y = kTopoBarra + 80;
+    const auto largura = [this](int fonte) {
+        return QFontMetrics(fonteBotao(fonte)).horizontalAdvance(btnInstrumento->Text()) + kMargemLegenda;
+    };
+    int fonte = 12;
+    if (kDireita - kEsquerda - kEntre - largura(fonte) < kCaixaMinima) fonte = 11;
+    const int botao = std::min(largura(fonte), kDireita - kEsquerda - kEntre - kCaixaMinima);
+    const QSize tamanho(botao, kAlturaBotao);
+    btnInstrumento->SetTextFont(fonteBotao(fonte), Qt::white);
+    btnInstrumento->SetTextShadedFont(fonteBotao(fonte), QColor(0x10, 0x10, 0x10));
+    btnInstrumento->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoLargoPressionado")
+                                             .scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    btnInstrumento->SetImagemSolta(
+        pixmapIdioma("geral", "imgBotaoLargoSolto").scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    btnInstrumento->move(kEsquerda, y);
+    const int x = kEsquerda + botao + kEntre;
+    comboCapo->setGeometry(x, y + 1, kDireita - x, 22);
 }
 
 // The chord list as the chord manager has it now (typed chords join it).
@@ -591,8 +648,13 @@ void TformPrincipal::mudarCapo(int capo) {
     braco().pararReproducao();
     fachada().setCapo(capo);
     comboCapo->setCurrentIndex(capo);
-    // The neck lays the bar and finds the chord again under the new capo.
+    // The neck lays the bar and finds the chord again under the new capo;
+    // a scale is laid out again above it.
     braco().setOrientacao(braco().getOrientacao());
+    if (exibicaoEscalas && braco().exibindoEscala()) {
+        fachada().desselecionarEscala();
+        mudarEscalaOuTom();
+    }
     atualizarContador();
     vista->update();
 }

@@ -101,6 +101,7 @@ private:
     void criarControles();
     void criarTeclado();
     void aplicarTextos();
+    void ajustarLinhaInstrumento();
     void preencherListas();
     void preencherListaAcordes();
     void aplicarModoConfigurado();

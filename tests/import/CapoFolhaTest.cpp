@@ -87,8 +87,8 @@ TEST(CapoFolha, CadaCasoDeCapo) {
         std::string resultado;
     };
     const Case casos[] = {
-        // No opening lines: the capo line comes first; shapes under their guitar names.
-        {"Eb    Ab    Bb7\nla la la\n", FormatoFolha::Texto, 2, "Capo: 2\nC#    F#    Ab7\nla la la\n"},
+        // No opening lines: the capo line comes first; shapes spelled as the key they land in (Db major).
+        {"Eb    Ab    Bb7\nla la la\n", FormatoFolha::Texto, 2, "Capo: 2\nDb    Gb    Ab7\nla la la\n"},
         {"E   B7   C#m  A\n", FormatoFolha::Texto, 4, "Capo: 4\nC   G7   Am   F\n"},
         // From one capo to another: the capo's own words stay.
         {"Capotraste na 3\xAA casa\nG    C   D\n", FormatoFolha::Texto, 5,

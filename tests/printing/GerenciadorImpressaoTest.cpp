@@ -171,7 +171,8 @@ TEST_F(GerenciadorImpressaoTest, DiagramaSobCapoPendeDaBarraNaCasaReal) {
              listaDe({sobCapo(3, "Bb", {6, 5, 3, 3, 3, 6}, {2, 1, 0, 0, 0, 3})}));
     const DiagramaLido d = lerDiagrama(pagina());
     ASSERT_TRUE(d.barraCapo.has_value());
-    EXPECT_EQ(d.barraCapo->y1, d.topoGrade);
+    // Resting on the top line, not reaching into the first fret space.
+    EXPECT_NEAR(d.barraCapo->y1 + d.barraCapo->caneta / 2.0, d.topoGrade, 1.0);
     EXPECT_LT(d.barraCapo->x1, d.xCorda0);
     EXPECT_GT(d.barraCapo->x2, d.xCorda0 + 5 * d.espacoCordas);
     std::map<int, int> espacos;
@@ -180,7 +181,7 @@ TEST_F(GerenciadorImpressaoTest, DiagramaSobCapoPendeDaBarraNaCasaReal) {
     for (const int presa : {2, 3, 4}) {
         const PontoLido& p = d.pontos.at(presa);
         EXPECT_EQ(p.rotulo, "");
-        EXPECT_LE(p.topo + p.diametro, d.barraCapo->y1 - d.barraCapo->caneta / 2) << "above the bar";
+        EXPECT_NEAR(p.topo + p.diametro, d.barraCapo->y1 - d.barraCapo->caneta / 2.0, 1.0) << "resting on the bar";
     }
     const Desenho* romano = pagina().texto("III");
     ASSERT_NE(romano, nullptr);
