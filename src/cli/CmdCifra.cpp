@@ -202,9 +202,10 @@ int cmdSheetTranspose(Contexto& ctx, const std::vector<std::string>& palavras) {
     const FormatoFolha forma = formato(args, linhas);
     return comErrosRelatados(ctx, [&] {
         const auto sentido = static_cast<DirecaoTransposicao>(direcao);
+        // Spelt once, for the key the whole run lands in: E two steps up is F#, not F and then Gb.
+        const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(
+            folhaExaminada(linhas), forma, static_cast<int>(passos), sentido, escrita);
         for (long long passo = 0; passo < passos; ++passo) {
-            const Acidentes acidentes =
-                folhaCifra::acidentesDaTransposicao(folhaExaminada(linhas), forma, 1, sentido, escrita);
             for (auto& linha : linhas) transpor(linha, forma, sentido, acidentes, utf8);
         }
         // The song in the key it is sung in, then the shapes that play it with the capo.

@@ -100,7 +100,9 @@ std::string transporCifra(const std::string& cifra, int semitons, DirecaoTranspo
     const DirecaoTransposicao grafia = acidentes == Acidentes::Sustenidos ? kTransporAcima
                                        : acidentes == Acidentes::Bemois  ? kTransporAbaixo
                                                                          : direcao;
-    if (grafia == direcao || semitons % 12 == 0) return especialista.transporCifra(cifra, semitons, direcao);
+    // Whole octaves sound the same either way round, so the spelling alone picks the way.
+    if (semitons % 12 == 0) return especialista.transporCifra(cifra, semitons, grafia);
+    if (grafia == direcao) return especialista.transporCifra(cifra, semitons, direcao);
     // The same notes reached the other way round, so that they take its accidentals.
     return especialista.transporCifra(cifra, 12 - semitons % 12, grafia);
 }

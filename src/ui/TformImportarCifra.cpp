@@ -1,12 +1,19 @@
 #include "ui/TformImportarCifra.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStringDecoder>
 #include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,8 +25,10 @@
 #include <QTextDocument>
 
 #include "core/Fachada.h"
+#include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "core/base/Texto1252.h"
 #include "harmony/GerenciadorAcordes.h"
 #include "import/CapoFolha.h"
 #include "import/FolhaCifra.h"
@@ -43,6 +52,17 @@ constexpr int kTopoMemo = 50;
 constexpr int kAlturaMemo = 242;
 
 TformImportarCifra* cifraAtual = nullptr;
+
+// Larger files are no song sheet: they are refused rather than read into the window.
+constexpr qint64 kMaxBytesFolha = 4 * 1024 * 1024;
+
+QString escolherNoSistema(QWidget* pai, bool salvar, const QString& titulo, const QString& filtros,
+                          QString* filtroEscolhido) {
+    return salvar ? QFileDialog::getSaveFileName(pai, titulo, QString(), filtros, filtroEscolhido)
+                  : QFileDialog::getOpenFileName(pai, titulo, QString(), filtros, filtroEscolhido);
+}
+
+TformImportarCifra::EscolhaArquivo escolhaArquivo = escolherNoSistema;
 
 std::string texto(const char* secao, const char* chave) {
     return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
@@ -186,12 +206,34 @@ void TformImportarCifra::criarControles() {
     imprimirBotao->move(kLargura - kMargem - imprimirBotao->width(), yBotoes);
     importarBotao = criarBotao(c, "btnImportarCifra", "imgBotaoLargo");
     importarBotao->move(imprimirBotao->x() - 8 - importarBotao->width(), yBotoes);
+    // Open and save beside paste: the three ways a song comes in and goes out
+    // share the room left of import, in narrower buttons of their short words.
+    abrirBotao = criarBotao(c, "btnAbrir", "imgBotao");
+    salvarBotao = criarBotao(c, "btnSalvar", "imgBotao");
+    {
+        constexpr int kEspaco = 6;
+        const int largura = (importarBotao->x() - 8 - kMargem - 2 * kEspaco) / 3;
+        const QSize estreito(largura, colarBotao->height());
+        int x = kMargem;
+        for (TVantorButton3D* b : {colarBotao, abrirBotao, salvarBotao}) {
+            b->SetImagemSolta(pixmapIdioma("geral", "imgBotaoSolto").scaled(estreito));
+            b->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoPressionado").scaled(estreito));
+            b->move(x, yBotoes);
+            x += largura + kEspaco;
+        }
+    }
+    auto* atalhoSalvar = new QShortcut(QKeySequence::Save, this);
+    connect(atalhoSalvar, &QShortcut::activated, this, &TformImportarCifra::salvar);
+    auto* atalhoAbrir = new QShortcut(QKeySequence::Open, this);
+    connect(atalhoAbrir, &QShortcut::activated, this, &TformImportarCifra::abrir);
 
     connect(minimizarBotao, &TVantorButton3D::clicked, this, &AplicacaoBrelvio::minimizarTudo);
     connect(ajudaBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::abrirAjuda);
     connect(colarBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::colar);
     connect(importarBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::importar);
     connect(imprimirBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::imprimir);
+    connect(abrirBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::abrir);
+    connect(salvarBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::salvar);
     connect(acimaBotao, &TVantorButton3D::clicked, this, [this] { transpor(kTransporAcima); });
     connect(abaixoBotao, &TVantorButton3D::clicked, this, [this] { transpor(kTransporAbaixo); });
 }
@@ -241,6 +283,10 @@ void TformImportarCifra::aplicarTextos() {
     abaixoRotulo->setToolTip(abaixoBotao->toolTip());
     ajudaBotao->setToolTip(g("hintBtnAjuda"));
     minimizarBotao->setToolTip(g("hintBtnMinimizar"));
+    abrirBotao->SetText(t("btnAbrir"));
+    abrirBotao->setToolTip(t("hintBtnAbrir"));
+    salvarBotao->SetText(t("btnSalvar"));
+    salvarBotao->setToolTip(t("hintBtnSalvar"));
 }
 
 std::vector<std::string> TformImportarCifra::linhas1252() const {
@@ -257,16 +303,90 @@ std::string TformImportarCifra::folha1252() const {
     return folha;
 }
 
-void TformImportarCifra::colar() {
-    QString colado = QGuiApplication::clipboard()->text();
-    colado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    colado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    colado.replace(QLatin1Char('\t'), QString(folhaCifra::kBrancosPorTabulacao, QLatin1Char(' ')));
+void TformImportarCifra::trocarFolha(QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\t'), QString(folhaCifra::kBrancosPorTabulacao, QLatin1Char(' ')));
     // Through a cursor, so that one undo brings the previous sheet back.
     QTextCursor cursor(memo->document());
     cursor.select(QTextCursor::Document);
-    cursor.insertText(colado);
+    cursor.insertText(texto);
     memo->setTextCursor(cursor);
+}
+
+void TformImportarCifra::colar() { trocarFolha(QGuiApplication::clipboard()->text()); }
+
+void TformImportarCifra::definirEscolhaArquivo(EscolhaArquivo escolha) {
+    escolhaArquivo = escolha ? std::move(escolha) : EscolhaArquivo(escolherNoSistema);
+}
+
+void TformImportarCifra::avisar(const char* chave) {
+    Plataforma::atual().mostrarMensagem(texto("fmImportarCifra", chave), texto("geral", "nomeAplicacao"),
+                                        BotoesMensagem::Ok);
+}
+
+void TformImportarCifra::salvar() {
+    const auto t = [](const char* chave) { return textoQt(texto("fmImportarCifra", chave)); };
+    const QString chordPro = t("filtroChordPro");
+    const QString cifra = t("filtroTexto");
+    const FormatoFolha mostrado = formato();
+    QString filtro = mostrado == FormatoFolha::ChordPro ? chordPro : cifra;
+    const QString filtros = mostrado == FormatoFolha::ChordPro ? chordPro + QStringLiteral(";;") + cifra
+                                                               : cifra + QStringLiteral(";;") + chordPro;
+    QString arquivo = escolhaArquivo(this, true, t("tituloSalvar"), filtros, &filtro);
+    if (arquivo.isEmpty()) return;
+    // A name typed without a sheet's extension takes the chosen filter's.
+    auto destino = folhaCifra::formatoDoArquivo(texto1252De(arquivo));
+    if (!destino) {
+        destino = filtro == chordPro ? FormatoFolha::ChordPro : FormatoFolha::Texto;
+        arquivo += *destino == FormatoFolha::ChordPro ? QStringLiteral(".cho") : QStringLiteral(".txt");
+    }
+    QByteArray conteudo;
+    if (*destino == mostrado) {
+        // As shown, character for character: nothing Windows-1252 lacks is lost.
+        conteudo = memo->toPlainText().toUtf8();
+    } else {
+        const std::string convertida = folhaCifra::converter(texto1252De(memo->toPlainText()), mostrado, *destino);
+        conteudo = QByteArray::fromStdString(texto1252::paraUtf8(convertida));
+    }
+    if (!conteudo.isEmpty() && !conteudo.endsWith('\n')) conteudo += '\n';
+    try {
+        const CursorOcupado ocupado;
+        Plataforma::atual().escreverArquivo(QFile::encodeName(arquivo).toStdString(), conteudo.toStdString());
+    } catch (const DException&) {
+        avisar("erroSalvar");
+    }
+}
+
+void TformImportarCifra::abrir() {
+    const auto t = [](const char* chave) { return textoQt(texto("fmImportarCifra", chave)); };
+    QString filtro = t("filtroFolhas");
+    const QString arquivo =
+        escolhaArquivo(this, false, t("tituloAbrir"), filtro + QStringLiteral(";;") + t("filtroTodos"), &filtro);
+    if (arquivo.isEmpty()) return;
+    const std::string caminho = QFile::encodeName(arquivo).toStdString();
+    std::string bytes;
+    try {
+        const auto tamanho = QFileInfo(arquivo).size();
+        if (tamanho > kMaxBytesFolha) {
+            avisar("erroNaoETexto");
+            return;
+        }
+        bytes = Plataforma::atual().lerArquivo(caminho);
+    } catch (const DException&) {
+        avisar("erroAbrir");
+        return;
+    }
+    if (bytes.find('\0') != std::string::npos) {
+        avisar("erroNaoETexto");
+        return;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    // UTF-8 when it reads as UTF-8 (every character kept); otherwise Windows-1252, which reads any byte.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString folha = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError()) folha = textoQt(bytes);
+    trocarFolha(folha);
 }
 
 void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
@@ -277,10 +397,15 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
     // characters Windows-1252 lacks stay as they are. Replacing from the right
     // keeps the places of the chords still to come.
     const FormatoFolha forma = formato();
-    std::string folha;
-    for (const std::string& linha : linhas1252()) folha += linha + '\n';
+    const std::string folha = folha1252();
     const auto grafia = static_cast<GrafiaTransposicao>(Fachada::getInstancia()->getGrafiaTransposicao());
-    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(folha, forma, semitons, direcao, grafia);
+    if (folha != folhaDepoisDosPassos) {
+        folhaAntesDosPassos = folha;
+        passosDados = 0;
+    }
+    passosDados += direcao == kTransporAcima ? semitons : -semitons;
+    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(
+        folhaAntesDosPassos, forma, std::abs(passosDados), passosDados < 0 ? kTransporAbaixo : kTransporAcima, grafia);
     QTextCursor cursor(memo->document());
     cursor.beginEditBlock();
     for (QTextBlock bloco = memo->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -293,6 +418,7 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
         }
     }
     cursor.endEditBlock();
+    folhaDepoisDosPassos = folha1252();
 }
 
 FormatoFolha TformImportarCifra::formato() const {

@@ -3,6 +3,7 @@
 // semitone at a time in place, its chords added to the main window's print
 // list, or printed with the song. Not modal: it stays open beside the main
 // window until closed.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ public:
     // message box: Yes chooses it.
     void sugerirCapo();
     void abrirAjuda();
+    // The sheet written to a file the user names (Ctrl+S), as ChordPro (.cho,
+    // .chordpro, .pro) or as chords over lyrics (.txt): the name's extension
+    // says which, or else the filter chosen, which starts on the form shown.
+    // The file is UTF-8 and replaced whole or not at all; a failure is told
+    // and the sheet stays as it is.
+    void salvar();
+    // A chord-sheet file the user picks (Ctrl+O) replaces the sheet, UTF-8 or
+    // Windows-1252, tabs as blanks; one undo brings the previous sheet back. A
+    // file that cannot be read or holds no text is told and the sheet stays.
+    void abrir();
+
+    // Asks for a file name: the title, the filters (";;" between them) and the
+    // filter chosen, to save or to open; an empty name when cancelled. The
+    // system's file dialog unless a test sets its own.
+    using EscolhaArquivo = std::function<QString(QWidget* pai, bool salvar, const QString& titulo,
+                                                 const QString& filtros, QString* filtroEscolhido)>;
+    static void definirEscolhaArquivo(EscolhaArquivo escolha);
 
     int getSemitons() const { return semitons; }
     DirecaoTransposicao getDirecao() const { return direcao; }
@@ -76,6 +94,8 @@ public:
     TVantorButton3D* btnAjuda() const { return ajudaBotao; }
     TVantorButton3D* btnMinimizar() const { return minimizarBotao; }
     TVantorButton3D* btnFechar() const { return fecharBotao; }
+    TVantorButton3D* btnAbrir() const { return abrirBotao; }
+    TVantorButton3D* btnSalvar() const { return salvarBotao; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -92,6 +112,10 @@ private:
     void acompanharCapoDaFolha();
     // The sheet rewritten for the capo (0: the sounding chords) in place, one undo step.
     void reescreverParaCapo(int capo);
+    // The sheet replaced by a text from outside (the clipboard, a file): line
+    // ends as the widget keeps them, tabs as blanks, one step of undo.
+    void trocarFolha(QString texto);
+    void avisar(const char* chave);
 
     QLabel* titulo = nullptr;
     QPlainTextEdit* memo = nullptr;
@@ -122,6 +146,14 @@ private:
     TVantorButton3D* ajudaBotao = nullptr;
     TVantorButton3D* minimizarBotao = nullptr;
     TVantorButton3D* fecharBotao = nullptr;
+    TVantorButton3D* abrirBotao = nullptr;
+    TVantorButton3D* salvarBotao = nullptr;
     int semitons = 1;
     DirecaoTransposicao direcao = kTransporAcima;
+    // A run of presses on the arrows is spelt for the key it lands in, from the
+    // sheet as it was before the first: E up twice is F#, not F and then Gb.
+    // An edit between presses starts a new run.
+    std::string folhaAntesDosPassos;
+    std::string folhaDepoisDosPassos;
+    int passosDados = 0;  // semitones up (down below zero) since the run began
 };
