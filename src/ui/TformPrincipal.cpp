@@ -115,6 +115,10 @@ const char* const kEstiloControles =
     " selection-background-color: #f4a62a; selection-color: #15171b; }"
     "#formPrincipal > QListWidget { padding: 0px; }"
     "#formPrincipal > QLabel { color: #eef0f3; }"
+    // An open list keeps the light field's colours: the dark palette's base
+    // under the field's dark text would leave the other choices unreadable.
+    "#formPrincipal > QComboBox QAbstractItemView { background: #f4f5f7; color: #15171b;"
+    " border: 1px solid #0b0c0e; selection-background-color: #f4a62a; selection-color: #15171b; }"
     // The keyboard's place, plain on the dark bar.
     "#formPrincipal > QComboBox:focus, #formPrincipal > QLineEdit:focus, #formPrincipal > QListWidget:focus {"
     " border: 2px solid #f4a62a; padding: 0px 3px; }"
