@@ -223,6 +223,8 @@ TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
         {"English", "RiIntro: G  C  G  D  (x2)\n|\xBBm   | [F)] [C] []GA[m]\xFF [FC\nDown by the river\nE final\n"},
         {"English", "Grace\r\nTom: G\r\xA1\xA1[^^^\xA1Intro\x01:|\nDown by the river\n"},
         {"English", "River Song\nKey: (G\nCapo: 2\n\n[V6r \n|owne\"\nE final\n"},
+        {"English", "R)ver Song\nKey: G\nCap: G\nC\n[Verse 1]\nIntAoG  :r C  G 2x(n/cD)\n|Am   |F    g\n"
+                    "Key [C] 2G] (: G\nC\n[\xAAerse 1: G\nCapdm7: CG\nC\n[V\n"},
     };
     for (const auto& c : casos) {
         IdiomaDeTeste idioma(c.idioma);
