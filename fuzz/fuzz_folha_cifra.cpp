@@ -3,14 +3,15 @@
 // every line and its ending; a line that stays within the searched part keeps
 // its kind; on a chord line every chord symbol, taken up one semitone and down
 // again, sounds the same notes as before, and where no chord had to move the
-// line comes back blank for blank. ChordPro is converted both ways without
-// crashing.
+// line comes back blank for blank. A sheet taken to ChordPro keeps every chord,
+// and taken back keeps every chord and every word (as ConteudoFolha.h defines them).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../tests/support/ConteudoFolha.h"
 #include "AmbienteFuzz.h"
 #include "harmony/InterpreteCifras.h"
 #include "import/FolhaCifra.h"
@@ -80,6 +81,37 @@ void conferirLinha(const std::string& linha, const std::string& acima, const std
     }
 }
 
+void conferirChordPro(const std::string& folha) {
+    // Left out where the text form cannot say what it means: braces and "#"
+    // lines, which ChordPro reads as its own directives and comments; and
+    // long lines, where the brackets ChordPro adds (and a lyric line merged
+    // below a chord line) push chords past the part of a line that is searched.
+    if (folha.find_first_of("{}#") != std::string::npos || folha.find('\0') != std::string::npos) return;
+    for (const auto& l : folhaCifra::dividir(folha)) {
+        if (l.texto.size() > tokensCifra::kMaxCaracteresLinha / 2) return;
+        // A whole line in brackets holding a chord among other words ("[Parte A]",
+        // chorinho's sections) is a chord line to the text form and a section
+        // label to ChordPro: both readings are fair, so such sheets stay out.
+        const size_t inicio = l.texto.find_first_not_of(" \t\r");
+        const size_t fim = l.texto.find_last_not_of(" \t\r");
+        if (inicio == std::string::npos || l.texto[inicio] != '[' || l.texto[fim] != ']' || fim - inicio < 2) continue;
+        const std::string dentro = l.texto.substr(inicio + 1, fim - inicio - 1);
+        if (dentro.find_first_of("[]") == std::string::npos && !linhaCifra::ehCifra(dentro) &&
+            !conteudoFolha::acordes(l.texto, FormatoFolha::Texto).empty()) {
+            return;
+        }
+    }
+    const std::string cp = folhaCifra::converter(folha, FormatoFolha::Texto, FormatoFolha::ChordPro);
+    const std::string devolta = folhaCifra::converter(cp, FormatoFolha::ChordPro, FormatoFolha::Texto);
+    if (conteudoFolha::acordes(folha, FormatoFolha::Texto) != conteudoFolha::acordes(cp, FormatoFolha::ChordPro)) {
+        falhar("ChordPro lost or changed a chord", folha);
+    }
+    if (conteudoFolha::acordes(devolta, FormatoFolha::Texto) != conteudoFolha::acordes(folha, FormatoFolha::Texto)) {
+        falhar("ChordPro and back lost or changed a chord", folha);
+    }
+    if (conteudoFolha::palavras(devolta) != conteudoFolha::palavras(folha)) falhar("ChordPro and back lost a word", folha);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -107,5 +139,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
         }
         conferirLinha(linhas[i].texto, linhasAcima[i].texto, linhasDevolta[i].texto);
     }
+    conferirChordPro(folha);
     return 0;
 }

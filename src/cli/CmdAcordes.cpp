@@ -111,7 +111,7 @@ int cmdChord(Contexto& ctx, const std::vector<std::string>& palavras) {
                       << i + 1 << ". " << utf8(p.getNome()) << "  frets " << listaNumeros(p.getCasas())
                       << "  fingers " << listaNumeros(p.getDedos())
                       << textoAlturas(alturasSoando(p, *escolhido.instrumento), p.getNome()) << '\n';
-            desenharDiagrama(ctx.saida, p.getCasas(), p.getDedos());
+            desenharDiagrama(ctx.saida, p.getCasas(), p.getDedos(), capo);
         }
         return 0;
     });

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/OpcoesInstrumento.h"
+#include "core/base/Excecoes.h"
 #include "core/base/Texto1252.h"
+#include "import/CapoFolha.h"
 #include "import/FolhaCifra.h"
 #include "import/LinhaCifra.h"
 
@@ -93,9 +96,8 @@ GrafiaTransposicao grafia(const Argumentos& args) {
     return GrafiaTransposicao::Direcao;
 }
 
-// One press of a transposition button on one line.
-void transpor(LinhaLida& linha, FormatoFolha formato, DirecaoTransposicao direcao, Acidentes acidentes, bool utf8) {
-    const auto substituicoes = folhaCifra::substituicoesTransposicao(linha.examinada, formato, 1, direcao, acidentes);
+// Replacements made in the line as it was read: the characters between them stay as they came.
+void aplicar(LinhaLida& linha, const std::vector<Substituicao>& substituicoes, bool utf8) {
     if (substituicoes.empty()) return;
     LinhaLida nova;
     nova.fim = linha.fim;
@@ -109,32 +111,75 @@ void transpor(LinhaLida& linha, FormatoFolha formato, DirecaoTransposicao direca
     linha = std::move(nova);
 }
 
+// One press of a transposition button on one line.
+void transpor(LinhaLida& linha, FormatoFolha formato, DirecaoTransposicao direcao, Acidentes acidentes, bool utf8) {
+    aplicar(linha, folhaCifra::substituicoesTransposicao(linha.examinada, formato, 1, direcao, acidentes), utf8);
+}
+
+// --capo K: the sheet as played with the capo at K, its chords the shapes
+// there and its capo line saying so.
+void porCapo(std::vector<LinhaLida>& linhas, FormatoFolha formato, int capo, bool utf8) {
+    const capoFolha::Mudanca m = capoFolha::mudanca(folhaExaminada(linhas), formato, capo);
+    for (size_t i = 0; i < linhas.size(); ++i) aplicar(linhas[i], m.substituicoes[i], utf8);
+    LinhaLida nova;
+    for (const char c : m.textoInserido) acrescentar(nova, std::string(1, c), utf8);
+    capoFolha::moverLinhaCapo(linhas, m, std::move(nova));
+}
+
 }  // namespace
 
 int cmdSheetChords(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, {"format"}, {"utf8"});
+    const Argumentos args(palavras, {"format", "capo"}, {"utf8"});
     args.exigir(0);
     const bool utf8 = args.tem("utf8");
+    const std::optional<int> capo = args.opcao("capo") ? std::optional<int>(lerCapo(args)) : std::nullopt;
     const std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
     const FormatoFolha forma = formato(args, linhas);
     return comErrosRelatados(ctx, [&] {
+        // With --capo each chord as its shape there, and as it sounds: a sheet
+        // that states a capo of its own is written in that capo's shapes.
+        const std::string folha = folhaExaminada(linhas);
+        const int capoDaFolha = capoFolha::capoIndicado(folha, forma);
+        const auto soando = capoFolha::reescritaDeCapo(folha, forma, capoDaFolha, 0);
+        const auto comoForma = capoFolha::reescritaDeCapo(folha, forma, capoDaFolha, capo.value_or(0));
+        // A text that is no chord stays as it was read; a new one is written in the output's encoding.
+        const auto reescrita = [](const linhaCifra::Reescrita& reescrever, const std::string& lido,
+                                  const std::string& texto, bool emUtf8) {
+            try {
+                const std::string novo = reescrever(texto);
+                if (novo == texto) return lido;
+                return emUtf8 ? cli::utf8(novo) : novo;
+            } catch (const DException&) {
+                return lido;
+            }
+        };
         nlohmann::ordered_json lista = nlohmann::ordered_json::array();
         for (const auto& linha : linhas) {
             // In ChordPro every line is words with its chords in brackets.
             const bool acordes = forma == FormatoFolha::Texto &&
                                  linhaCifra::classificar(linha.examinada) == TipoLinha::Acordes;
-            std::vector<std::string> textos;
+            nlohmann::ordered_json acordesJson = nlohmann::ordered_json::array();
+            ctx.saida << (ctx.json ? "" : acordes ? "chord:" : "lyric:");
             for (const auto& t : folhaCifra::trechosAcordes(linha.examinada, forma)) {
-                textos.push_back(comoLido(linha, t.inicio, t.tamanho));
+                // JSON text is always UTF-8.
+                const std::string lido = comoLido(linha, t.inicio, t.tamanho);
+                const std::string lidoUtf8 = utf8 ? lido : cli::utf8(lido);
+                const std::string texto(tokensCifra::texto(linha.examinada, t));
+                if (!capo) {
+                    if (ctx.json) acordesJson.push_back(lidoUtf8);
+                    if (!ctx.json) ctx.saida << ' ' << lido;
+                    continue;
+                }
+                if (ctx.json) {
+                    acordesJson.push_back({{"sounding", reescrita(soando, lidoUtf8, texto, true)},
+                                           {"shape", reescrita(comoForma, lidoUtf8, texto, true)}});
+                } else {
+                    ctx.saida << ' ' << reescrita(comoForma, lido, texto, utf8);
+                }
             }
             if (ctx.json) {
-                // JSON text is always UTF-8.
-                nlohmann::ordered_json acordesJson = nlohmann::ordered_json::array();
-                for (const auto& t : textos) acordesJson.push_back(utf8 ? t : cli::utf8(t));
                 lista.push_back({{"kind", acordes ? "chord" : "lyric"}, {"chords", acordesJson}});
             } else {
-                ctx.saida << (acordes ? "chord:" : "lyric:");
-                for (const auto& t : textos) ctx.saida << ' ' << t;
                 ctx.saida << '\n';
             }
         }
@@ -144,7 +189,7 @@ int cmdSheetChords(Contexto& ctx, const std::vector<std::string>& palavras) {
 }
 
 int cmdSheetTranspose(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, {"steps", "format", "spelling"}, {"utf8"});
+    const Argumentos args(palavras, {"steps", "format", "spelling", "capo"}, {"utf8"});
     args.exigir(1);
     const long long direcao = args.inteiro(0, "DIRECTION");
     if (direcao != kTransporAcima && direcao != kTransporAbaixo) throw ErroUso("DIRECTION must be 0 (up) or 1 (down)");
@@ -152,29 +197,36 @@ int cmdSheetTranspose(Contexto& ctx, const std::vector<std::string>& palavras) {
     if (passos < 0 || passos > kMaxPassos) throw ErroUso("--steps must be between 0 and 1000");
     const bool utf8 = args.tem("utf8");
     const GrafiaTransposicao escrita = grafia(args);
+    const std::optional<int> capo = args.opcao("capo") ? std::optional<int>(lerCapo(args)) : std::nullopt;
     std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
     const FormatoFolha forma = formato(args, linhas);
     return comErrosRelatados(ctx, [&] {
         const auto sentido = static_cast<DirecaoTransposicao>(direcao);
+        // Spelt once, for the key the whole run lands in: E two steps up is F#, not F and then Gb.
+        const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(
+            folhaExaminada(linhas), forma, static_cast<int>(passos), sentido, escrita);
         for (long long passo = 0; passo < passos; ++passo) {
-            const Acidentes acidentes =
-                folhaCifra::acidentesDaTransposicao(folhaExaminada(linhas), forma, 1, sentido, escrita);
             for (auto& linha : linhas) transpor(linha, forma, sentido, acidentes, utf8);
         }
+        // The song in the key it is sung in, then the shapes that play it with the capo.
+        if (capo) porCapo(linhas, forma, *capo, utf8);
         for (const auto& linha : linhas) ctx.saida << comoLido(linha, 0, linha.caracteres.size()) << linha.fim;
         return 0;
     });
 }
 
 int cmdSheetConvert(Contexto& ctx, const std::vector<std::string>& palavras) {
-    const Argumentos args(palavras, {"to", "format"}, {"utf8"});
+    const Argumentos args(palavras, {"to", "format", "capo"}, {"utf8"});
     args.exigir(0);
     const std::string destino = args.opcao("to").value_or("");
     if (destino != "chordpro" && destino != "text") throw ErroUso("--to must be chordpro or text");
     const bool utf8 = args.tem("utf8");
-    const std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
+    const std::optional<int> capo = args.opcao("capo") ? std::optional<int>(lerCapo(args)) : std::nullopt;
+    std::vector<LinhaLida> linhas = lerFolha(ctx, utf8);
     const FormatoFolha origem = formato(args, linhas);
     return comErrosRelatados(ctx, [&] {
+        // With a capo, the shapes and the capo line go over into the other form.
+        if (capo) porCapo(linhas, origem, *capo, utf8);
         // Converted as the core reads it; the characters Windows-1252 lacks come out as "?".
         const std::string convertida = folhaCifra::converter(
             folhaExaminada(linhas), origem, destino == "chordpro" ? FormatoFolha::ChordPro : FormatoFolha::Texto);

@@ -78,7 +78,7 @@ int cmdGenerate(Contexto& ctx, const std::vector<std::string>& palavras) {
             ctx.saida << '\n'
                       << i + 1 << ". frets " << listaNumeros(p->getCasas()) << "  fingers " << listaNumeros(p->getDedos())
                       << textoAlturas(alturasSoando(*p, *escolhido.instrumento), nome) << '\n';
-            desenharDiagrama(ctx.saida, p->getCasas(), p->getDedos());
+            desenharDiagrama(ctx.saida, p->getCasas(), p->getDedos(), capo);
         }
         return 0;
     });

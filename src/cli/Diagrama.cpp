@@ -22,28 +22,37 @@ std::string listaNumeros(const std::vector<int32_t>& valores) {
     return s.str();
 }
 
-void desenharDiagrama(std::ostream& saida, const std::vector<int32_t>& casas, const std::vector<int32_t>& dedos) {
+void desenharDiagrama(std::ostream& saida, const std::vector<int32_t>& casas, const std::vector<int32_t>& dedos,
+                      int32_t capo) {
+    // Under a capo the box hangs from the capo as from a nut, while every
+    // sounding string lies at or above it within the box's frets.
     int32_t menor = 0, maior = 0;
+    bool atras = false;
     for (const int32_t c : casas) {
-        if (c <= 0) continue;
+        atras = atras || (c >= 0 && c < capo);
+        if (c <= capo) continue;
         menor = menor == 0 ? c : std::min(menor, c);
         maior = std::max(maior, c);
     }
-    const int32_t primeira = maior <= kLinhasDiagrama ? 1 : menor;
+    if (atras) capo = 0;
+    const int32_t nut = std::max<int32_t>(capo, 0);
+    const bool doNut = maior - nut <= kLinhasDiagrama;
+    const int32_t primeira = doNut ? nut + 1 : menor;
     const int32_t ultima = std::max(primeira + kLinhasDiagrama - 1, maior);
     const size_t cordas = casas.size();
     const std::string margem = "   ";
 
     std::string topo;
     for (size_t s = 0; s < cordas; ++s) {
-        topo += casas[s] < 0 ? 'x' : casas[s] == 0 ? 'o' : ' ';
+        topo += casas[s] < 0 ? 'x' : casas[s] == nut ? 'o' : ' ';
         if (s + 1 < cordas) topo += ' ';
     }
     topo = margem + topo;
     topo.erase(topo.find_last_not_of(' ') + 1);
     saida << topo << '\n';
-    const std::string traco(cordas == 0 ? 0 : 2 * cordas - 1, primeira == 1 ? '=' : '-');
-    saida << margem << traco << '\n';
+    const char risco = !doNut ? '-' : nut > 0 ? '#' : '=';
+    const std::string traco(cordas == 0 ? 0 : 2 * cordas - 1, risco);
+    saida << margem << traco << (doNut && nut > 0 ? "  capo " + std::to_string(nut) : std::string()) << '\n';
     for (int32_t f = primeira; f <= ultima; ++f) {
         std::string linha;
         for (size_t s = 0; s < cordas; ++s) {

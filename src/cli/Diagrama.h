@@ -16,7 +16,10 @@ std::string listaNumeros(const std::vector<int32_t>& valores);
 // A chord box, lowest string on the left: "x" muted, "o" open above the nut,
 // then one row per fret with the finger on the string that is stopped there.
 // Low fingerings hang from the nut; higher ones start at their lowest fret.
-void desenharDiagrama(std::ostream& saida, const std::vector<int32_t>& casas, const std::vector<int32_t>& dedos);
+// Under a capo ("#" line, "capo K" beside it) the capo stands for the nut and
+// the strings it holds are "o".
+void desenharDiagrama(std::ostream& saida, const std::vector<int32_t>& casas, const std::vector<int32_t>& dedos,
+                      int32_t capo = 0);
 
 // What a fingering sounds: the pitches of its sounding strings, lowest first.
 std::vector<int32_t> alturasSoando(const PosicaoHarmonicaInstrumentoCordas& posicao, const InstrumentoCordas& instrumento);

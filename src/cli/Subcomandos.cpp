@@ -50,15 +50,19 @@ const std::vector<Subcomando>& subcomandos() {
          "(--name NAME | --offsets \"0 2 4 ...\") --key KEY [--position I] [--tempo MS] [--instrument INDEX | "
          "--tuning \"PITCHES\" [--frets N]] [--device N | --wav FILE]",
          "play a scale position (I from 0, easiest first) note by note, 1000 ms or MS per note", cmdPlayScale},
-        {"sheet-chords", "[--format auto|text|chordpro] [--utf8]",
-         "read a chord sheet on standard input: each line's kind (chord or lyric) and the chords an import takes",
+        {"sheet-chords", "[--format auto|text|chordpro] [--capo K] [--utf8]",
+         "read a chord sheet on standard input: each line's kind (chord or lyric) and the chords an import takes; "
+         "with --capo the shapes that play them with the capo at fret K",
          cmdSheetChords},
-        {"sheet-transpose", "DIRECTION [--steps N] [--format auto|text|chordpro] [--spelling key|direction] [--utf8]",
+        {"sheet-transpose",
+         "DIRECTION [--steps N] [--format auto|text|chordpro] [--spelling key|direction] [--capo K] [--utf8]",
          "transpose a chord sheet from standard input N semitones (default 1; DIRECTION 0 up, 1 down); "
-         "chords keep their columns; --spelling key writes flats in flat keys",
+         "chords keep their columns; --spelling key writes flats in flat keys; --capo then writes the shapes "
+         "that play the transposed song with the capo at fret K, and a capo line",
          cmdSheetTranspose},
-        {"sheet-convert", "--to chordpro|text [--format auto|text|chordpro] [--utf8]",
-         "convert a chord sheet from standard input between chords over lyrics and ChordPro",
+        {"sheet-convert", "--to chordpro|text [--format auto|text|chordpro] [--capo K] [--utf8]",
+         "convert a chord sheet from standard input between chords over lyrics and ChordPro; --capo K writes "
+         "the shapes for a capo at fret K and the capo line ({capo: K})",
          cmdSheetConvert},
         {"sheet-capo", "[--utf8]",
          "rate each capo position from 0 to 7 for the chord sheet on standard input, best first: how many of its "

@@ -52,6 +52,7 @@ void Fachada::setGrafiaTransposicao(int32_t valor) { configuracao().setGrafiaTra
 int32_t Fachada::getCapo() const { return configuracao().getCapo(); }
 void Fachada::setCapo(int32_t capo) {
     acordes().setCapo(capo);
+    escalas().setCapo(capo);
     configuracao().setCapo(capo);
 }
 
@@ -116,6 +117,7 @@ int Fachada::getIndicePosicao() const { return acordes().getIndicePosicao(); }
 int Fachada::getNumeroPosicoes() { return acordes().getNumeroPosicoes(); }
 std::string Fachada::getNomeAcordeAtual() const { return acordes().getNomeAcordeAtual(); }
 std::string Fachada::getNomeFormaAtual() const { return acordes().getNomeFormaAtual(); }
+capotraste::Forma Fachada::formaGuardada(const std::string& cifra) const { return acordes().formaGuardada(cifra); }
 int Fachada::getClasseRaizAcordeAtual() const { return acordes().getClasseRaizAcordeAtual(); }
 bool Fachada::usaBemolAcordeAtual() const { return acordes().usaBemolAcordeAtual(); }
 bool Fachada::encontrarPosicao(PosicaoHarmonica* posicao) { return acordes().encontrarPosicao(posicao); }

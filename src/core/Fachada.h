@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harmony/biblioteca/BaseAcordes.h"
+#include "instruments/Capotraste.h"
 #include "scales/Escala.h"
 #include "scales/EscalaExibicao.h"
 
@@ -42,8 +43,8 @@ public:
     void setExibicaoEscalas(int32_t valor);
     int32_t getGrafiaTransposicao() const;
     void setGrafiaTransposicao(int32_t valor);
-    // The capo (0 none): the chords' fingerings follow it at once, and the
-    // configuration keeps it for the next run.
+    // The capo (0 none): the chords' fingerings and the scale positions
+    // follow it at once, and the configuration keeps it for the next run.
     int32_t getCapo() const;
     void setCapo(int32_t capo);
     // On closing the main window: the current instrument's name and the
@@ -92,6 +93,8 @@ public:
     std::string getNomeAcordeAtual() const;
     // The shape the selected chord is played with under the capo; empty without one.
     std::string getNomeFormaAtual() const;
+    // How a chord plays from the hand-made guitar fingerings alone (rating a capo for a song).
+    capotraste::Forma formaGuardada(const std::string& cifra) const;
     int getClasseRaizAcordeAtual() const;
     bool usaBemolAcordeAtual() const;
     bool encontrarPosicao(PosicaoHarmonica* posicao);

@@ -37,6 +37,9 @@ std::string_view palavraRefrao() { return Especialista::notacaoBrasileira() ? "R
 struct ChordProLinha {
     std::string letra;                 // the words, brackets taken out
     std::vector<std::pair<size_t, std::string>> acordes;  // column in `letra`, chord
+    // A bracket text left among the words that still reads as a chord ("[F)]"):
+    // the text form would read it in place, so the line cannot be split.
+    bool acordeNasPalavras = false;
 };
 
 ChordProLinha separar(std::string_view linha) {
@@ -48,9 +51,10 @@ ChordProLinha separar(std::string_view linha) {
         const std::string_view acorde = tokensCifra::texto(linha, t);
         // Signs a chord line would read apart from the chord ("C|") keep it among the words too.
         const tokensCifra::Trecho inteiro{0, acorde.size()};
-        if (t.inicio - 1 < copiado || !linhaCifra::ehCifra(std::string(acorde)) ||
-            !(tokensCifra::nucleo(acorde, inteiro) == inteiro) ||
+        if (t.inicio - 1 < copiado || !linhaCifra::ehCifra(std::string(acorde))) continue;
+        if (!(tokensCifra::nucleo(acorde, inteiro) == inteiro) ||
             acorde.find_first_of(tokensCifra::kSeparadores) != std::string_view::npos) {
+            r.acordeNasPalavras = true;
             continue;
         }
         r.letra.append(linha.substr(copiado, t.inicio - 1 - copiado));
@@ -67,9 +71,11 @@ bool acordesSoltos(std::string_view linha) {
     for (const auto& t : tokensCifra::textosEntreColchetes(linha)) {
         const size_t antes = t.inicio - 1;
         const size_t depois = t.inicio + t.tamanho + 1;
-        // Bar and repeat signs may touch a chord: a chord line reads them apart from it.
-        if (antes > 0 && std::string_view(" |:(").find(linha[antes - 1]) == std::string_view::npos) return false;
-        if (depois < linha.size() && std::string_view(" |:").find(linha[depois]) == std::string_view::npos) return false;
+        // Blanks, bar and repeat signs and punctuation may touch a chord: a chord line reads them apart from it.
+        if (antes > 0 && std::string_view(" \t\r|:(%*").find(linha[antes - 1]) == std::string_view::npos) return false;
+        if (depois < linha.size() && std::string_view(" \t\r|:,;.*)").find(linha[depois]) == std::string_view::npos) {
+            return false;
+        }
     }
     return true;
 }
@@ -103,10 +109,14 @@ std::optional<std::string> capoIndicado(std::string_view linha) {
     return std::string(valor);
 }
 
-// "Tom: Dm" and nothing else: a line {key} says in full.
+// "Tom: Dm" and nothing else: a line {key} says in full. A sign glued to
+// the key ("Key: (G") would be lost there, so such a line stays a chord line.
 std::optional<tokensCifra::Trecho> tomSozinho(std::string_view linha) {
-    if (tokensCifra::tokens(linha).size() != 2) return std::nullopt;
-    return linhaCifra::tomIndicado(linha);
+    const auto tokens = tokensCifra::tokens(linha);
+    if (tokens.size() != 2) return std::nullopt;
+    const auto tom = linhaCifra::tomIndicado(linha);
+    if (!tom || !(*tom == tokens[1])) return std::nullopt;
+    return tom;
 }
 
 // The text form's first lines that name the song: up to the first blank line,
@@ -195,6 +205,8 @@ std::string paraTexto(std::string_view folha) {
             } else if (eh(*d, {"start_of_chorus", "soc"})) {
                 fecharCabecalho(fim, false);
                 saida.push_back({"[" + (d->valor.empty() ? std::string(palavraRefrao()) : d->valor) + "]", fim});
+            } else if (eh(*d, {"new_song", "ns"})) {
+                // Only the mark of where a song begins: chords over lyrics have no such line.
             } else if (d->nome.starts_with("start_of_") || d->nome.starts_with("end_of_") ||
                        eh(*d, {"eoc", "sov", "eov", "sob", "eob", "sot", "eot"})) {
                 if (!d->valor.empty()) {
@@ -213,13 +225,13 @@ std::string paraTexto(std::string_view folha) {
             continue;
         }
         const ChordProLinha partes = separar(l.texto);
-        if (partes.acordes.empty()) {
+        if (partes.acordes.empty() || partes.acordeNasPalavras) {
             saida.push_back({l.texto, fim});
         } else if (semCandidatos(partes.letra) && acordesSoltos(l.texto)) {
             // Only labels and marks besides the chords: one chord line, chords where they stand.
-            std::string linha(l.texto);
-            linha.erase(std::remove_if(linha.begin(), linha.end(), [](char c) { return c == '[' || c == ']'; }),
-                        linha.end());
+            // Only the chords' brackets go; others belong to the text ("[Verse", "[^^").
+            std::string linha = partes.letra;
+            for (auto a = partes.acordes.rbegin(); a != partes.acordes.rend(); ++a) linha.insert(a->first, a->second);
             saida.push_back({linha, fim});
         } else {
             std::string acordes;
@@ -243,6 +255,8 @@ std::string paraTexto(std::string_view folha) {
     return folhaCifra::juntar(saida);
 }
 
+size_t linhasCabecalhoTexto(std::string_view folha) { return linhasCabecalho(folhaCifra::dividir(folha)); }
+
 std::string deTexto(std::string_view folha) {
     const std::vector<LinhaFolha> linhas = folhaCifra::dividir(folha);
     std::vector<LinhaFolha> saida;
@@ -263,6 +277,11 @@ std::string deTexto(std::string_view folha) {
         }
         if (linhaCifra::classificar(l) == TipoLinha::Letra) {
             saida.push_back({l, fim});
+            continue;
+        }
+        // A capo line further down (a song that changes it, or one added after its opening lines).
+        if (const auto capo = capoIndicado(l)) {
+            saida.push_back({"{capo: " + *capo + "}", fim});
             continue;
         }
         if (const auto rotulo = rotuloEntreColchetes(l)) {
@@ -311,6 +330,14 @@ std::string deTexto(std::string_view folha) {
             }
             saida.push_back({linha, fim});
         }
+    }
+    // A song without title or key lines still opens with a directive, so the
+    // result reads as ChordPro again (once saved, pasted or shown), not as
+    // chords over lyrics with bracket chords in the words.
+    const bool temDiretiva =
+        std::any_of(saida.begin(), saida.end(), [](const LinhaFolha& l) { return diretiva(l.texto).has_value(); });
+    if (!saida.empty() && !temDiretiva) {
+        saida.insert(saida.begin(), {"{new_song}", saida.front().fim.empty() ? "\n" : saida.front().fim});
     }
     return folhaCifra::juntar(saida);
 }

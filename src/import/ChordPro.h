@@ -41,6 +41,13 @@ std::string paraTexto(std::string_view folha);
 // line with each chord in brackets at its column; other chord lines keep their
 // labels and marks with the chords in brackets; the lines above the first
 // blank line become title and subtitle, key and capo lines their directives.
+// A sheet with none of those opens with {new_song}, so that it reads as
+// ChordPro; made chords over lyrics again, that line goes.
 std::string deTexto(std::string_view folha);
+
+// How many of a chords-over-lyrics sheet's first lines name the song (title,
+// subtitle, key and capo lines before the first blank line); 0 when it opens
+// with the song itself.
+size_t linhasCabecalhoTexto(std::string_view folha);
 
 }  // namespace chordPro

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/base/Excecoes.h"
+#include "core/base/Texto1252.h"
 #include "harmony/InterpreteCifras.h"
 #include "import/ChordPro.h"
 #include "import/LinhaCifra.h"
@@ -109,26 +110,76 @@ bool escritaComBemois(Tonalidade tom) {
     return tom.menor ? kMenores[classe] : kMaiores[classe];
 }
 
+Acidentes acidentesEscritos(std::string_view folha, FormatoFolha formato) {
+    const Especialista& e = *Especialista::getInstancia();
+    int sustenidos = 0;
+    int bemois = 0;
+    const auto contar = [&](IndiceNota nota) {
+        const std::string nome = e.getNomeNota(nota);
+        if (nome.find('#') != std::string::npos) ++sustenidos;
+        if (e.usaBemol(nome)) ++bemois;
+    };
+    for (const auto& linha : dividir(folha)) {
+        for (const auto& t : trechosAcordes(linha.texto, formato)) {
+            try {
+                const CodigoAcorde codigo = e.interpretarCifra(std::string(tokensCifra::texto(linha.texto, t)));
+                contar(e.getRaiz(codigo));
+                if (e.getBaixo(codigo) >= 0) contar(e.getBaixo(codigo));
+            } catch (const DException&) {
+                // A label or a word: it writes no accidental.
+            }
+        }
+    }
+    if (sustenidos == bemois) return Acidentes::PelaDirecao;
+    return sustenidos > bemois ? Acidentes::Sustenidos : Acidentes::Bemois;
+}
+
+namespace {
+
+// Keys with six or seven accidentals either way: F#/Gb, C#/Db, D#m/Ebm, A#m/Bbm.
+bool escritaDeDoisModos(Tonalidade tom) {
+    const int classe = ((tom.classe % 12) + 12) % 12;
+    return tom.menor ? (classe == 3 || classe == 10) : (classe == 6 || classe == 1);
+}
+
+}  // namespace
+
 Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, int semitons,
                                   DirecaoTransposicao direcao, GrafiaTransposicao grafia) {
     if (grafia == GrafiaTransposicao::Direcao) return Acidentes::PelaDirecao;
     const auto tom = tonalidade(folha, formato);
     if (!tom) return Acidentes::PelaDirecao;
     const int passo = direcao == kTransporAcima ? semitons : -semitons;
-    return escritaComBemois({tom->classe + passo, tom->menor}) ? Acidentes::Bemois : Acidentes::Sustenidos;
+    const Tonalidade chegada{tom->classe + passo, tom->menor};
+    if (escritaDeDoisModos(chegada)) {
+        // The side of the circle of fifths the song is on: E and G land in F#, F and Ab in Gb.
+        // C and Am are on neither side, and F#/Gb (D#m/Ebm...) on the side the sheet writes.
+        const bool neutro = ((tom->classe % 12) + 12) % 12 == (tom->menor ? 9 : 0);
+        if (!neutro && !escritaDeDoisModos(*tom)) {
+            return escritaComBemois(*tom) ? Acidentes::Bemois : Acidentes::Sustenidos;
+        }
+        const Acidentes escritos = acidentesEscritos(folha, formato);
+        if (escritos != Acidentes::PelaDirecao) return escritos;
+    }
+    return escritaComBemois(chegada) ? Acidentes::Bemois : Acidentes::Sustenidos;
 }
 
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, FormatoFolha formato, int semitons,
                                                     DirecaoTransposicao direcao, Acidentes acidentes) {
-    if (formato == FormatoFolha::Texto) {
-        return linhaCifra::substituicoesTransposicao(linha, semitons, direcao, acidentes);
-    }
+    return substituicoesReescrita(linha, formato, [&](const std::string& cifra) {
+        return linhaCifra::transporCifra(cifra, semitons, direcao, acidentes);
+    });
+}
+
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, FormatoFolha formato,
+                                                 const linhaCifra::Reescrita& reescrever) {
+    if (formato == FormatoFolha::Texto) return linhaCifra::substituicoesReescrita(linha, reescrever);
     // In ChordPro only bracket chords and the key are chords; the words around them move with them.
     std::vector<Substituicao> resultado;
     for (const auto& t : chordPro::trechosAcordes(linha)) {
         const std::string original(tokensCifra::texto(linha, t));
         try {
-            std::string novo = linhaCifra::transporCifra(original, semitons, direcao, acidentes);
+            std::string novo = reescrever(original);
             if (novo != original) resultado.push_back({t.inicio, t.tamanho, std::move(novo)});
         } catch (const DException&) {
             // Not a chord symbol: it stays as written.
@@ -169,6 +220,17 @@ std::string tabulacoesComoBrancos(std::string_view texto) {
         }
     }
     return resultado;
+}
+
+std::optional<FormatoFolha> formatoDoArquivo(std::string_view nome) {
+    const size_t ponto = nome.find_last_of('.');
+    if (ponto == std::string_view::npos || nome.find('/', ponto) != std::string_view::npos) return std::nullopt;
+    const std::string extensao = texto1252::minusculas(nome.substr(ponto + 1));
+    if (extensao == "txt") return FormatoFolha::Texto;
+    for (const std::string_view e : {"cho", "chordpro", "chopro", "crd", "pro"}) {
+        if (extensao == e) return FormatoFolha::ChordPro;
+    }
+    return std::nullopt;
 }
 
 }  // namespace folhaCifra

@@ -53,13 +53,26 @@ std::vector<std::string> acordes(std::string_view folha, FormatoFolha formato = 
 std::optional<Tonalidade> tonalidade(std::string_view folha, FormatoFolha formato = FormatoFolha::Texto);
 bool escritaComBemois(Tonalidade tom);
 
+// The accidentals the sheet's chords write on their roots and basses: the
+// more common of the two, or PelaDirecao when it writes none or as many of each.
+Acidentes acidentesEscritos(std::string_view folha, FormatoFolha formato = FormatoFolha::Texto);
+
 // The accidentals a transposition of this sheet writes with the chosen spelling.
+// By the key: the key the song lands in spelt as the fifteen major keys and
+// their relative minors are; F#/Gb and C#/Db (D#m/Ebm, A#m/Bbm) are both
+// among them, so there the song keeps to its side: sharps from a sharp key,
+// flats from a flat key; from C, Am or one of these keys themselves, the
+// accidentals the sheet writes, flats when it writes none.
 Acidentes acidentesDaTransposicao(std::string_view folha, FormatoFolha formato, int semitons,
                                   DirecaoTransposicao direcao, GrafiaTransposicao grafia);
 
 // One line's replacements for a transposition, in the sheet's form.
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, FormatoFolha formato, int semitons,
                                                     DirecaoTransposicao direcao, Acidentes acidentes);
+
+// One line's chords rewritten, in the sheet's form, columns kept on chord lines.
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, FormatoFolha formato,
+                                                 const linhaCifra::Reescrita& reescrever);
 
 // Each line transposed on its own; line endings stay as they were.
 std::string transpor(std::string_view folha, int semitons, DirecaoTransposicao direcao,
@@ -74,5 +87,10 @@ std::string titulo(std::string_view folha, FormatoFolha formato);
 std::string converter(std::string_view folha, FormatoFolha de, FormatoFolha para);
 
 std::string tabulacoesComoBrancos(std::string_view texto);
+
+// The form a file's name gives its sheet: ".cho", ".chordpro", ".chopro",
+// ".crd" and ".pro" are ChordPro, ".txt" chords over lyrics, in any letter
+// case; nothing for any other name.
+std::optional<FormatoFolha> formatoDoArquivo(std::string_view nome);
 
 }  // namespace folhaCifra

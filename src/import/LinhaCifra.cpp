@@ -100,7 +100,9 @@ std::string transporCifra(const std::string& cifra, int semitons, DirecaoTranspo
     const DirecaoTransposicao grafia = acidentes == Acidentes::Sustenidos ? kTransporAcima
                                        : acidentes == Acidentes::Bemois  ? kTransporAbaixo
                                                                          : direcao;
-    if (grafia == direcao || semitons % 12 == 0) return especialista.transporCifra(cifra, semitons, direcao);
+    // Whole octaves sound the same either way round, so the spelling alone picks the way.
+    if (semitons % 12 == 0) return especialista.transporCifra(cifra, semitons, grafia);
+    if (grafia == direcao) return especialista.transporCifra(cifra, semitons, direcao);
     // The same notes reached the other way round, so that they take its accidentals.
     return especialista.transporCifra(cifra, 12 - semitons % 12, grafia);
 }
@@ -109,13 +111,13 @@ namespace {
 
 // Each chord of the line with its transposed text, in line order; texts the
 // interpreter refuses are left out.
-std::vector<Substituicao> acordesTranspostos(std::string_view linha, const std::vector<tokensCifra::Trecho>& trechos,
-                                             int semitons, DirecaoTransposicao direcao, Acidentes acidentes) {
+std::vector<Substituicao> acordesReescritos(std::string_view linha, const std::vector<tokensCifra::Trecho>& trechos,
+                                            const Reescrita& reescrever) {
     std::vector<Substituicao> resultado;
     for (const auto& trecho : trechos) {
         const std::string original(tokensCifra::texto(linha, trecho));
         try {
-            std::string transposta = transporCifra(original, semitons, direcao, acidentes);
+            std::string transposta = reescrever(original);
             if (transposta != original) resultado.push_back({trecho.inicio, trecho.tamanho, std::move(transposta)});
         } catch (const DException&) {
             // Not a chord symbol (a song part, a bar line, a word): it stays as written.
@@ -145,13 +147,18 @@ std::string ajustarIntervalo(std::string_view intervalo, size_t largura) {
 
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, int semitons,
                                                     DirecaoTransposicao direcao, Acidentes acidentes) {
+    return substituicoesReescrita(
+        linha, [&](const std::string& cifra) { return transporCifra(cifra, semitons, direcao, acidentes); });
+}
+
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, const Reescrita& reescrever) {
     if (classificar(linha) == TipoLinha::Letra) {
-        return acordesTranspostos(linha, tokensCifra::textosEntreColchetes(linha), semitons, direcao, acidentes);
+        return acordesReescritos(linha, tokensCifra::textosEntreColchetes(linha), reescrever);
     }
     const std::vector<tokensCifra::Trecho> tokens = tokensCifra::tokens(linha);
     std::vector<tokensCifra::Trecho> nucleos;
     for (const auto& t : tokens) nucleos.push_back(tokensCifra::nucleo(linha, t));
-    const std::vector<Substituicao> novas = acordesTranspostos(linha, nucleos, semitons, direcao, acidentes);
+    const std::vector<Substituicao> novas = acordesReescritos(linha, nucleos, reescrever);
 
     std::vector<Substituicao> resultado;
     size_t proxima = 0;      // next chord replacement to use

@@ -3,6 +3,7 @@
 // or a lyric line (chords, if any, in square brackets inside the words); the
 // chords it offers for import, and its rewriting by a transposition. Chord
 // symbols are recognised by the interpreter in the current language's notation.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,13 @@ std::string transporCifra(const std::string& cifra, int semitons, DirecaoTranspo
 std::vector<Substituicao> substituicoesTransposicao(std::string_view linha, int semitons,
                                                     DirecaoTransposicao direcao,
                                                     Acidentes acidentes = Acidentes::PelaDirecao);
+
+// One chord symbol rewritten (transposed, or named as a capo shape); raises
+// for a text that is no chord symbol, which then stays as written.
+using Reescrita = std::function<std::string(const std::string& cifra)>;
+
+// Each chord of the line rewritten, with the columns kept as a transposition keeps them.
+std::vector<Substituicao> substituicoesReescrita(std::string_view linha, const Reescrita& reescrever);
 
 // Applies replacements given in original positions, left to right: the rest of
 // the line moves by the accumulated difference in length.

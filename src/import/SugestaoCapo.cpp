@@ -49,9 +49,11 @@ std::vector<PosicaoCapo> avaliar(const std::vector<std::string>& acordes, const 
         p.capo = capo;
         long soma = 0;
         long total = 0;
-        for (const auto& a : distintos) {
-            const std::string nome = GerenciadorAcordes::nomeForma(a, capo);
-            const int peso = vezes[a];
+        // The song's shapes spelled alike, in the key they land in.
+        const std::vector<std::string> nomes = GerenciadorAcordes::nomesFormas(distintos, capo);
+        for (size_t i = 0; i < distintos.size(); ++i) {
+            const std::string& nome = nomes[i];
+            const int peso = vezes[distintos[i]];
             soma += static_cast<long>(peso) * valor(forma(nome));
             total += static_cast<long>(peso) * kValorMaximo;
             p.formas.push_back(nome);

@@ -71,10 +71,15 @@ Trecho nucleo(std::string_view linha, Trecho token) {
     constexpr std::string_view kDepois = "|:,;.*";
     size_t inicio = t.find_first_not_of(kAntes);
     if (inicio == std::string_view::npos) return token;
-    size_t fim = t.find_last_not_of(kDepois) + 1;
-    if (fim <= inicio) return token;
-    const std::string_view meio = t.substr(inicio, fim - inicio);
-    if (meio.back() == ')' && std::count(meio.begin(), meio.end(), '(') < std::count(meio.begin(), meio.end(), ')')) {
+    // Signs after the chord and parentheses it does not open come off in any
+    // order ("G):|", "A|)"): a sign left glued would be read as part of the chord.
+    size_t fim = t.size();
+    while (fim > inicio) {
+        const std::string_view meio = t.substr(inicio, fim - inicio);
+        const bool sinal = kDepois.find(meio.back()) != std::string_view::npos;
+        const bool fechaSobrando = meio.back() == ')' && std::count(meio.begin(), meio.end(), '(') <
+                                                             std::count(meio.begin(), meio.end(), ')');
+        if (!sinal && !fechaSobrando) break;
         --fim;
     }
     if (fim <= inicio) return token;

@@ -14,6 +14,7 @@ std::optional<PosicaoHarmonicaInstrumentoCordas> elevar(const PosicaoHarmonicaIn
         if (casa > numeroCasas) return std::nullopt;
     }
     PosicaoHarmonicaInstrumentoCordas real(nome, casas, forma.getDedos());
+    real.setCapo(capo);
     if (forma.getCordaMarcada() >= 0 && forma.getCasaMarcada() >= 0) {
         real.setNotaMarcada(forma.getCordaMarcada(), forma.getCasaMarcada() + capo);
     }

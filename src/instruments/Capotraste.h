@@ -14,8 +14,8 @@ namespace capotraste {
 // The highest capo offered; past it a guitar's neck is too short for shapes.
 inline constexpr int kCapoMaximo = 9;
 
-// The shape at its real frets, named nome (the sounding chord); nothing when
-// a raised fret passes the neck's numeroCasas.
+// The shape at its real frets under that capo (which it carries), named nome
+// (the sounding chord); nothing when a raised fret passes the neck's numeroCasas.
 std::optional<PosicaoHarmonicaInstrumentoCordas> elevar(const PosicaoHarmonicaInstrumentoCordas& forma, int capo,
                                                         int32_t numeroCasas, const std::string& nome);
 

@@ -86,6 +86,7 @@ PosicaoHarmonicaInstrumentoCordas& PosicaoHarmonicaInstrumentoCordas::operator=(
         dedos = outra->dedos;
         cordaMarcada = outra->cordaMarcada;
         casaMarcada = outra->casaMarcada;
+        capo = outra->capo;
     }
     return *this;
 }

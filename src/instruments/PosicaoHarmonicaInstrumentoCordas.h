@@ -32,7 +32,7 @@ public:
     PosicaoHarmonicaInstrumentoCordas* clone() const override;
     // Equal fingerings are equal whatever chord they were made for.
     bool operator==(const Acorde& outro) const override;
-    // From another fingering: its chord, then frets, fingers and marked note.
+    // From another fingering: its chord, then frets, fingers, marked note and capo.
     // From a plain chord: the chord part only.
     PosicaoHarmonicaInstrumentoCordas& operator=(const Acorde& outro) override;
     PosicaoHarmonicaInstrumentoCordas& operator=(const PosicaoHarmonicaInstrumentoCordas& outra);
@@ -57,6 +57,11 @@ public:
     void setNotaMarcada(int32_t corda, int32_t casa);
     int32_t getCordaMarcada() const { return cordaMarcada; }
     int32_t getCasaMarcada() const { return casaMarcada; }
+    // The fret of the capo the fingering is played under (0 none). Its frets
+    // are the real ones; a string at the capo's fret is held by the capo. Two
+    // fingerings with the same frets and fingers stay equal whatever capo.
+    int32_t getCapo() const { return capo; }
+    void setCapo(int32_t casa) { capo = casa > 0 ? casa : 0; }
     int32_t somaCasas() const;
     // Distinct fingers on the strings that sound: a barre counts once.
     int32_t dedosUsados() const;
@@ -95,4 +100,5 @@ private:
     std::vector<int32_t> dedos;
     int32_t cordaMarcada = -1;
     int32_t casaMarcada = -1;
+    int32_t capo = 0;
 };

@@ -48,7 +48,39 @@ std::optional<int> alturaRaiz(const Posicao& posicao, const InstrumentoCordas& i
     return afinacao[static_cast<size_t>(corda)] + posicao.getCasas()[static_cast<size_t>(corda)];
 }
 
+// The language's text with its "%1", "%2" ... replaced by the values in order.
+std::string textoCom(const char* chave, const std::vector<std::string>& valores) {
+    std::string texto = GerenciadorIdiomas::getInstancia()->getTexto("fmImpressao", chave);
+    for (size_t i = 0; i < valores.size(); ++i) {
+        const std::string marca = "%" + std::to_string(i + 1);
+        for (size_t onde = texto.find(marca); onde != std::string::npos; onde = texto.find(marca, onde + valores[i].size()))
+            texto.replace(onde, marca.size(), valores[i]);
+    }
+    return texto;
+}
+
+// The capo a fingering shows: none when a sounding string lies behind it,
+// which no hand plays under a capo.
+int capoDe(const Posicao& posicao) {
+    const int capo = posicao.getCapo();
+    if (capo <= 0) return 0;
+    for (const int casa : posicao.getCasas()) {
+        if (casa >= 0 && casa < capo) return 0;
+    }
+    return capo;
+}
+
 }  // namespace
+
+int GerenciadorImpressao::capoComum(const ListaImpressao& lista) {
+    int comum = -1;
+    for (int i = 0; i < lista.size(); ++i) {
+        const int capo = capoDe(*lista.getElement(i));
+        if (comum >= 0 && capo != comum) return 0;
+        comum = capo;
+    }
+    return std::max(comum, 0);
+}
 
 // One document being drawn: the current height, the page count and the way
 // to the next page, which differ between the printer and the preview.
@@ -64,6 +96,12 @@ public:
     void cabecalho(const std::string& titulo, const std::string& endereco) {
         linhaCentrada(titulo, m.fonteTitulo);
         linhaCentrada(endereco, m.fonteEndereco);
+    }
+    // "Capo 3" under the header when every diagram shares that capo; with
+    // capos that differ each diagram names its own beside the chord.
+    void capoDaLista(const ListaImpressao& lista) {
+        capoNoCabecalho = capoComum(lista);
+        if (capoNoCabecalho > 0) linhaCentrada(textoCom("textoCapo", {std::to_string(capoNoCabecalho)}), m.fonteEndereco);
     }
 
     void espaco() { y += m.espacoConteudo; }
@@ -128,16 +166,28 @@ private:
         const auto dedos = posicao.getDedos();
         const auto afinacao = instrumento.getAfinacao();
 
+        // Under a capo the grid hangs from the capo as from a nut while the
+        // shape fits in its five frets, the bar across the strings and its
+        // real fret beside it; a shape higher up starts at its lowest fret.
+        const int capo = capoDe(posicao);
+        const bool barra = capo > 0 && *std::max_element(casas.begin(), casas.end()) - capo < 5;
         s->setFonte("Times New Roman", truncar(1.5 * f));
-        const std::string nome = posicao.getNome();
+        std::string nome = posicao.getNome();
+        if (capo > 0 && (capo != capoNoCabecalho || !barra))
+            nome = textoCom("textoCapoAcorde", {nome, std::to_string(capo)});
         s->escreverTexto(truncar(x + 0.5 * w - s->larguraTexto(nome) / 2.0), truncar(topo + fh / 3), nome);
 
-        const int primeira = primeiraCasa(casas);
-        const int gy = truncar(s->alturaTexto("A") + topo + fh + m.folga);
+        const int primeira = barra ? capo : primeiraCasa(casas, capo);
+        // The bar's thickness lowers the grid, so the circles above it keep
+        // clear of the chord's name; on a small preview page it stays well
+        // thicker than the fret lines.
+        const double grossura = barra ? std::max(fh / 4, 2.0 * m.caneta) : 0;
+        const int gy = truncar(s->alturaTexto("A") + topo + fh + m.folga + grossura);
         const std::string romano = numeroRomano(primeira);
         if (!romano.empty()) {
+            const double meio = barra ? gy : gy + fh / 2;
             s->escreverTexto(truncar(x - sw / 2 - m.folga - s->larguraTexto(romano)),
-                             truncar(gy + fh / 2 - s->alturaTexto(romano) / 2.0), romano);
+                             truncar(meio - s->alturaTexto(romano) / 2.0), romano);
         }
 
         s->setFonte("Arial", truncar(f));
@@ -154,7 +204,15 @@ private:
             s->setLarguraCaneta(std::min(truncar(5 - 0.6 * i), maisLarga));
         }
 
-        const int base = primeira > 0 ? primeira - 1 : 0;
+        // The capo: a bar resting on the top line, a little wider than the
+        // strings, clear of the dots in the first fret space.
+        if (barra) {
+            const int meio = gy - truncar(grossura) / 2;
+            s->setLarguraCaneta(truncar(grossura));
+            s->linha(truncar(x - sw / 3), meio, truncar(direita + sw / 3), meio);
+        }
+
+        const int base = barra ? capo : primeira > 0 ? primeira - 1 : 0;
         const std::optional<int> raiz = rotulo == kIntervalos ? alturaRaiz(posicao, instrumento) : std::nullopt;
         s->setLarguraCaneta(m.caneta);
         const int ate = std::min({cordas, static_cast<int>(casas.size()), static_cast<int>(dedos.size())});
@@ -164,8 +222,10 @@ private:
             if (casa < 0 || dedo == Posicao::kDedoAbafada) continue;
             // The fret decides the place: a stopped note without a finger
             // yet is still a dot on its fret, not an open string.
+            // A string the capo holds is open above the bar.
             const double esquerda = x + c * sw - sw / 2;
-            const double alto = casa == 0 ? gy - sw : gy + fh * (casa - base) - fh / 2 - sw / 2;
+            const bool solta = casa == 0 || (capo > 0 && casa == capo);
+            const double alto = solta ? gy - sw - truncar(grossura) : gy + fh * (casa - base) - fh / 2 - sw / 2;
             s->elipse(truncar(esquerda), truncar(alto), truncar(esquerda + sw), truncar(alto + sw));
             const int altura = c < static_cast<int>(afinacao.size()) ? afinacao[static_cast<size_t>(c)] + casa : casa;
             std::string texto;
@@ -191,12 +251,14 @@ private:
         }
     }
 
-    int primeiraCasa(const std::vector<int32_t>& casas) const {
+    // The fret of the first space: 0 from the nut; else the lowest fret
+    // stopped above the capo (the strings at the capo's fret are open).
+    int primeiraCasa(const std::vector<int32_t>& casas, int capo) const {
         const int maior = casas.empty() ? -1 : *std::max_element(casas.begin(), casas.end());
         if (maior < 5) return 0;
         int menor = maior;
         for (const int c : casas) {
-            if (c > 0) menor = std::min(menor, c);
+            if (c > capo) menor = std::min(menor, c);
         }
         return std::min(menor, instrumento.getNumeroCasas());
     }
@@ -208,6 +270,7 @@ private:
     SuperficieDesenho* s;
     double y;
     int contagem = 1;
+    int capoNoCabecalho = 0;
 };
 
 GerenciadorImpressao* GerenciadorImpressao::getInstancia() {
@@ -354,6 +417,7 @@ void GerenciadorImpressao::imprimirEm(Impressora& impressora, int conteudoEscolh
                   },
                   impressora.superficie());
     doc.cabecalho(tituloPagina(conteudoEscolhido), endereco);
+    if (conteudoEscolhido == kTextoEDiagramas || conteudoEscolhido == kDiagramas) doc.capoDaLista(lista);
     desenharConteudo(doc, conteudoEscolhido, texto, lista);
     impressora.terminarDocumento();
     numeroPaginas = doc.paginas();
@@ -405,6 +469,7 @@ void GerenciadorImpressao::visualizar(int conteudoEscolhido, int rotuloEscolhido
                   },
                   *atual);
     doc.cabecalho(tituloPagina(conteudo), endereco);
+    if (conteudo == kTextoEDiagramas || conteudo == kDiagramas) doc.capoDaLista(lista);
     desenharConteudo(doc, conteudo, texto, lista);
     paginas.push_back(std::move(atual));
     numeroPaginas = doc.paginas();

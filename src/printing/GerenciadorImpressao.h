@@ -98,6 +98,9 @@ public:
     static Metricas calcularMetricas(int largura, int altura, bool naImpressora, int zoom);
     // Rows of diagrams for that many fingerings, n to a row at most.
     static std::vector<int> dividirLinhas(int diagramas, int porLinha);
+    // The capo every fingering of the list is played under; 0 when they
+    // differ or none has one.
+    static int capoComum(const ListaImpressao& lista);
     // "" for 0, then "I", "II", ...
     static std::string numeroRomano(int numero);
     // The chord sheet as its lines are printed: blank lines between line

@@ -34,7 +34,8 @@ GeradorEscalas* GeradorEscalas::getInstancia() {
     return &unica;
 }
 
-ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& escala, const std::string& tom) {
+ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& escala, const std::string& tom,
+                                                               int32_t capo) {
     const InstrumentoCordas* instrumento = GerenciadorInstrumentos::getInstancia()->getInstrumentoAtual();
     const int32_t tonalidade = indiceTonalidade(tom);
     // Without an instrument there is no neck to lay the scale on.
@@ -42,7 +43,7 @@ ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& esc
         posicoes.clear();
         semPosicao(escala, tom);
     }
-    return obterPosicoesEscala(escala, tonalidade, *instrumento);
+    return obterPosicoesEscala(escala, tonalidade, *instrumento, capo);
 }
 
 ColecaoPtr<EscalaExibicao> GeradorEscalas::obterPosicoesEscala(const Escala& escala, int32_t tonalidade,

@@ -28,7 +28,8 @@ public:
     // The key given by one of the twelve key names of the current language,
     // on the current instrument. NotFoundException ("escalaImpossivel") when
     // the scale has no position there, or the key name is none of the twelve.
-    ColecaoPtr<EscalaExibicao> obterPosicoesEscala(const Escala& escala, const std::string& tom);
+    // Under a capo, the positions above it (as below).
+    ColecaoPtr<EscalaExibicao> obterPosicoesEscala(const Escala& escala, const std::string& tom, int32_t capo = 0);
     // The key as its index 0 (C) .. 11 (B).
     ColecaoPtr<EscalaExibicao> obterPosicoesEscala(const Escala& escala, int32_t tonalidade,
                                                    const InstrumentoCordas& instrumento);

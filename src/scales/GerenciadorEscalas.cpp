@@ -1,5 +1,6 @@
 #include "scales/GerenciadorEscalas.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "scales/FachadaGUI.h"
@@ -112,6 +113,13 @@ bool GerenciadorEscalas::gerarPosicoes() {
     if (!escala) return false;
     // The key of the main window's key list, not the remembered one.
     const std::string tomSelecionado = FachadaGUI::getInstancia()->getTomSelecionado();
-    posicoes = gerador().obterPosicoesEscala(*escala, tomSelecionado);
+    posicoes = gerador().obterPosicoesEscala(*escala, tomSelecionado, capo);
     return posicoes.size() > 0;
+}
+
+void GerenciadorEscalas::setCapo(int32_t novo) {
+    if (novo == capo) return;
+    capo = std::max(novo, 0);
+    posicoes.clear();
+    posicaoAtual = 0;
 }

@@ -67,6 +67,11 @@ public:
     bool gerarPosicoes();
     int32_t getNumeroPosicoes() const { return posicoes.size(); }
 
+    // The capo (0 none): the positions lie on the neck above it, at their
+    // real frets. A change drops the positions; the next ones follow it.
+    void setCapo(int32_t novo);
+    int32_t getCapo() const { return capo; }
+
 private:
     BaseEscalas& base() const;
     GeradorEscalas& gerador() const;
@@ -76,6 +81,7 @@ private:
     ColecaoPtr<EscalaExibicao> posicoes;
     int32_t indiceEscala = -1;
     int32_t posicaoAtual = 0;
+    int32_t capo = 0;
     std::string tom;
     std::vector<std::string> tons;
 };

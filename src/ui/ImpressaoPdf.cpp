@@ -18,6 +18,7 @@
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Texto1252.h"
 #include "harmony/biblioteca/GerenciadorAcordes.h"
+#include "instruments/Capotraste.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "printing/GerenciadorImpressao.h"
@@ -44,6 +45,7 @@ struct Pedido {
     std::optional<std::string> idioma;
     std::optional<std::string> dados;
     int instrumento = -1;
+    int capo = 0;
     std::vector<std::string> cifras;
 };
 
@@ -103,6 +105,18 @@ Pedido lerPedido(int argc, char** argv) {
             } catch (const std::logic_error&) {
                 throw ErroUso("--instrument must be a list index, not \"" + valor + "\"");
             }
+        } else if (palavra == "--capo") {
+            try {
+                size_t fim = 0;
+                p.capo = std::stoi(valor, &fim);
+                if (fim != valor.size()) throw std::invalid_argument(valor);
+            } catch (const std::logic_error&) {
+                p.capo = -1;
+            }
+            if (p.capo < 0 || p.capo > capotraste::kCapoMaximo) {
+                throw ErroUso("--capo must be a fret from 0 to " + std::to_string(capotraste::kCapoMaximo) + ", not \"" +
+                              valor + "\"");
+            }
         } else {
             throw ErroUso("unknown option " + palavra);
         }
@@ -154,7 +168,9 @@ int imprimirPdf(const Pedido& pedido) {
     const int instrumento = pedido.instrumento >= 0 ? pedido.instrumento : fachada.getIndiceInstrumentoConfigurado(nomes);
     if (instrumento >= static_cast<int>(nomes.size())) throw ErroUso("--instrument: no instrument " + std::to_string(instrumento));
     fachada.setInstrumento(instrumento);
-    GerenciadorAcordes::getInstancia();
+    // The symbols are the sounding chords; under a capo each is drawn as its
+    // shape at the real frets, the capo marked.
+    GerenciadorAcordes::getInstancia()->setCapo(pedido.capo);
     if (plataforma.encerramentoPedido()) return 1;
 
     ListaImpressao lista;
@@ -248,10 +264,12 @@ std::string ajudaImpressaoPdf() {
            "        --instrument INDEX an entry of the instrument list (default: the\n"
            "                           configured instrument)\n"
            "        --data DIR         the program directory holding the data files\n"
+           "        --capo K           the symbols sound with a capo at fret K (0-9): each\n"
+           "                           is drawn as its shape, the capo marked\n"
            "  --svg FILE [options] SYMBOL...\n"
            "  --png FILE [--scale N] [options] SYMBOL...\n"
            "      Draw the first fingering of each chord as a picture: one diagram for\n"
            "      one symbol, rows of diagrams for several, as they print. --scale N\n"
            "      multiplies the size (default 1: a diagram about 210 pixels wide).\n"
-           "      Options: --labels, --language, --instrument and --data as for --pdf.\n";
+           "      Options: --labels, --language, --instrument, --data and --capo as for --pdf.\n";
 }

@@ -10,10 +10,15 @@ class OperacoesListaImpressao {
 public:
     virtual ~OperacoesListaImpressao() = default;
 
-    // Adds the chord that the symbol names; a symbol the chord manager refuses
-    // adds nothing and says nothing. Without `forcar`, a chord whose name is
-    // already a line of the print list is not added again.
-    virtual void adicionarCifraImpressao(const std::string& cifra, bool forcar) = 0;
+    // The capo the main window itself has chosen.
+    static constexpr int kCapoDaJanela = -1;
+
+    // Adds the chord that the symbol names (the sounding chord), played under
+    // that capo: the fingering of its shape at the real frets, which prints
+    // with the capo marked. A symbol the chord manager refuses adds nothing
+    // and says nothing. Without `forcar`, a chord whose name is already a line
+    // of the print list under the same capo is not added again.
+    virtual void adicionarCifraImpressao(const std::string& cifra, bool forcar, int capo = kCapoDaJanela) = 0;
     virtual void limparListaImpressao() = 0;
     // The chord names in the print list, top to bottom.
     virtual std::vector<std::string> nomesListaImpressao() const { return {}; }

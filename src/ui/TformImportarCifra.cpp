@@ -1,10 +1,19 @@
 #include "ui/TformImportarCifra.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStringDecoder>
 #include <QGuiApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,10 +25,16 @@
 #include <QTextDocument>
 
 #include "core/Fachada.h"
+#include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "core/base/Texto1252.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
+#include "import/CapoFolha.h"
 #include "import/FolhaCifra.h"
 #include "import/LinhaCifra.h"
+#include "import/SugestaoCapo.h"
+#include "instruments/Capotraste.h"
 #include "ui/AbrirAjuda.h"
 #include "ui/AplicacaoBrelvio.h"
 #include "ui/CursorOcupado.h"
@@ -34,9 +49,20 @@ constexpr int kLargura = 473;
 constexpr int kAltura = 456;
 constexpr int kMargem = 12;
 constexpr int kTopoMemo = 50;
-constexpr int kAlturaMemo = 272;
+constexpr int kAlturaMemo = 242;
 
 TformImportarCifra* cifraAtual = nullptr;
+
+// Larger files are no song sheet: they are refused rather than read into the window.
+constexpr qint64 kMaxBytesFolha = 4 * 1024 * 1024;
+
+QString escolherNoSistema(QWidget* pai, bool salvar, const QString& titulo, const QString& filtros,
+                          QString* filtroEscolhido) {
+    return salvar ? QFileDialog::getSaveFileName(pai, titulo, QString(), filtros, filtroEscolhido)
+                  : QFileDialog::getOpenFileName(pai, titulo, QString(), filtros, filtroEscolhido);
+}
+
+TformImportarCifra::EscolhaArquivo escolhaArquivo = escolherNoSistema;
 
 // "Courier New" where the system has it, otherwise the system's fixed-pitch
 // font: chord lines only line up over the lyrics in a monospace font.
@@ -48,6 +74,15 @@ QFont fonteCifra() {
     fonte.setFixedPitch(true);
     fonte.setPixelSize(13);
     return fonte;
+}
+
+// A control of the window, named for tests and laid where it goes.
+template <class Controle>
+Controle* controle(QWidget* pai, const char* nome, const QRect& lugar) {
+    auto* c = new Controle(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setGeometry(lugar);
+    return c;
 }
 
 // The song stays dark on light, like the printed page it becomes.
@@ -118,6 +153,20 @@ void TformImportarCifra::criarControles() {
         formatoCombo->setCurrentIndex(formato() == FormatoFolha::ChordPro ? 1 : 0);
     });
 
+    // The capo of the song: where it is clamped, the chords as shapes or as they sound, a suggestion.
+    const int yCapo = yFormato + 64;
+    sugerirCapoBotao = criarBotao(c, "btnSugerirCapo", "imgBotaoLargo");
+    sugerirCapoBotao->move(kLargura - kMargem - sugerirCapoBotao->width(), yCapo);
+    capoRotulo = controle<QLabel>(c, "lblCapo", QRect(kMargem + 2, yCapo, 92, 24));
+    capoCombo = controle<QComboBox>(c, "comboCapo", QRect(kMargem + 96, yCapo, 90, 24));
+    formasCaixa = controle<QCheckBox>(
+        c, "chkFormas", QRect(kMargem + 192, yCapo, sugerirCapoBotao->x() - kMargem - 194, 24));
+    formasCaixa->setEnabled(false);
+    connect(capoCombo, &QComboBox::activated, this, &TformImportarCifra::mudarCapo);
+    connect(formasCaixa, &QCheckBox::clicked, this, &TformImportarCifra::mostrarFormas);
+    connect(sugerirCapoBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::sugerirCapo);
+    connect(memo, &QPlainTextEdit::textChanged, this, &TformImportarCifra::acompanharCapoDaFolha);
+
     // The key change on one row: label, then each arrow with its own label.
     const int yTom = yFormato + 32;
     mudarTom = new QLabel(c);
@@ -153,12 +202,34 @@ void TformImportarCifra::criarControles() {
     imprimirBotao->move(kLargura - kMargem - imprimirBotao->width(), yBotoes);
     importarBotao = criarBotao(c, "btnImportarCifra", "imgBotaoLargo");
     importarBotao->move(imprimirBotao->x() - 8 - importarBotao->width(), yBotoes);
+    // Open and save beside paste: the three ways a song comes in and goes out
+    // share the room left of import, in narrower buttons of their short words.
+    abrirBotao = criarBotao(c, "btnAbrir", "imgBotao");
+    salvarBotao = criarBotao(c, "btnSalvar", "imgBotao");
+    {
+        constexpr int kEspaco = 6;
+        const int largura = (importarBotao->x() - 8 - kMargem - 2 * kEspaco) / 3;
+        const QSize estreito(largura, colarBotao->height());
+        int x = kMargem;
+        for (TVantorButton3D* b : {colarBotao, abrirBotao, salvarBotao}) {
+            b->SetImagemSolta(pixmapIdioma("geral", "imgBotaoSolto").scaled(estreito));
+            b->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoPressionado").scaled(estreito));
+            b->move(x, yBotoes);
+            x += largura + kEspaco;
+        }
+    }
+    auto* atalhoSalvar = new QShortcut(QKeySequence::Save, this);
+    connect(atalhoSalvar, &QShortcut::activated, this, &TformImportarCifra::salvar);
+    auto* atalhoAbrir = new QShortcut(QKeySequence::Open, this);
+    connect(atalhoAbrir, &QShortcut::activated, this, &TformImportarCifra::abrir);
 
     connect(minimizarBotao, &TVantorButton3D::clicked, this, &AplicacaoBrelvio::minimizarTudo);
     connect(ajudaBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::abrirAjuda);
     connect(colarBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::colar);
     connect(importarBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::importar);
     connect(imprimirBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::imprimir);
+    connect(abrirBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::abrir);
+    connect(salvarBotao, &TVantorButton3D::clicked, this, &TformImportarCifra::salvar);
     connect(acimaBotao, &TVantorButton3D::clicked, this, [this] { transpor(kTransporAcima); });
     connect(abaixoBotao, &TVantorButton3D::clicked, this, [this] { transpor(kTransporAbaixo); });
 }
@@ -177,6 +248,22 @@ void TformImportarCifra::aplicarTextos() {
     formatoRotulo->setText(t("lblFormato"));
     formatoCombo->clear();
     formatoCombo->addItems({t("comboFormatoItem1"), t("comboFormatoItem2")});
+    capoRotulo->setText(t("lblCapo"));
+    capoCombo->setToolTip(t("hintComboCapo"));
+    {
+        const QSignalBlocker bloqueio(capoCombo);
+        const int escolhido = std::max(0, capoCombo->currentIndex());
+        capoCombo->clear();
+        capoCombo->addItem(textoQt(texto("fmPrincipal", "comboCapoNenhum")));
+        for (int k = 1; k <= capotraste::kCapoMaximo; ++k) {
+            capoCombo->addItem(textoQt(texto("fmPrincipal", "comboCapoCasa")).arg(k));
+        }
+        capoCombo->setCurrentIndex(escolhido);
+    }
+    formasCaixa->setText(t("chkFormas"));
+    formasCaixa->setToolTip(t("hintChkFormas"));
+    sugerirCapoBotao->SetText(t("btnSugerirCapo"));
+    sugerirCapoBotao->setToolTip(t("hintBtnSugerirCapo"));
     grafiaTom->setText(t("chkGrafiaTom"));
     grafiaTom->setToolTip(t("hintChkGrafiaTom"));
     memo->setToolTip(t("hintMemoCifra"));
@@ -192,6 +279,10 @@ void TformImportarCifra::aplicarTextos() {
     abaixoRotulo->setToolTip(abaixoBotao->toolTip());
     ajudaBotao->setToolTip(g("hintBtnAjuda"));
     minimizarBotao->setToolTip(g("hintBtnMinimizar"));
+    abrirBotao->SetText(t("btnAbrir"));
+    abrirBotao->setToolTip(t("hintBtnAbrir"));
+    salvarBotao->SetText(t("btnSalvar"));
+    salvarBotao->setToolTip(t("hintBtnSalvar"));
 }
 
 std::vector<std::string> TformImportarCifra::linhas1252() const {
@@ -202,16 +293,96 @@ std::vector<std::string> TformImportarCifra::linhas1252() const {
     return linhas;
 }
 
-void TformImportarCifra::colar() {
-    QString colado = QGuiApplication::clipboard()->text();
-    colado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    colado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    colado.replace(QLatin1Char('\t'), QString(folhaCifra::kBrancosPorTabulacao, QLatin1Char(' ')));
+std::string TformImportarCifra::folha1252() const {
+    std::string folha;
+    for (const std::string& linha : linhas1252()) folha += linha + '\n';
+    return folha;
+}
+
+void TformImportarCifra::trocarFolha(QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\t'), QString(folhaCifra::kBrancosPorTabulacao, QLatin1Char(' ')));
     // Through a cursor, so that one undo brings the previous sheet back.
     QTextCursor cursor(memo->document());
     cursor.select(QTextCursor::Document);
-    cursor.insertText(colado);
+    cursor.insertText(texto);
     memo->setTextCursor(cursor);
+}
+
+void TformImportarCifra::colar() { trocarFolha(QGuiApplication::clipboard()->text()); }
+
+void TformImportarCifra::definirEscolhaArquivo(EscolhaArquivo escolha) {
+    escolhaArquivo = escolha ? std::move(escolha) : EscolhaArquivo(escolherNoSistema);
+}
+
+void TformImportarCifra::avisar(const char* chave) {
+    Plataforma::atual().mostrarMensagem(texto("fmImportarCifra", chave), texto("geral", "nomeAplicacao"),
+                                        BotoesMensagem::Ok);
+}
+
+void TformImportarCifra::salvar() {
+    const auto t = [](const char* chave) { return textoQt(texto("fmImportarCifra", chave)); };
+    const QString chordPro = t("filtroChordPro");
+    const QString cifra = t("filtroTexto");
+    const FormatoFolha mostrado = formato();
+    QString filtro = mostrado == FormatoFolha::ChordPro ? chordPro : cifra;
+    const QString filtros = mostrado == FormatoFolha::ChordPro ? chordPro + QStringLiteral(";;") + cifra
+                                                               : cifra + QStringLiteral(";;") + chordPro;
+    QString arquivo = escolhaArquivo(this, true, t("tituloSalvar"), filtros, &filtro);
+    if (arquivo.isEmpty()) return;
+    // A name typed without a sheet's extension takes the chosen filter's.
+    auto destino = folhaCifra::formatoDoArquivo(texto1252De(arquivo));
+    if (!destino) {
+        destino = filtro == chordPro ? FormatoFolha::ChordPro : FormatoFolha::Texto;
+        arquivo += *destino == FormatoFolha::ChordPro ? QStringLiteral(".cho") : QStringLiteral(".txt");
+    }
+    QByteArray conteudo;
+    if (*destino == mostrado) {
+        // As shown, character for character: nothing Windows-1252 lacks is lost.
+        conteudo = memo->toPlainText().toUtf8();
+    } else {
+        const std::string convertida = folhaCifra::converter(texto1252De(memo->toPlainText()), mostrado, *destino);
+        conteudo = QByteArray::fromStdString(texto1252::paraUtf8(convertida));
+    }
+    if (!conteudo.isEmpty() && !conteudo.endsWith('\n')) conteudo += '\n';
+    try {
+        const CursorOcupado ocupado;
+        Plataforma::atual().escreverArquivo(QFile::encodeName(arquivo).toStdString(), conteudo.toStdString());
+    } catch (const DException&) {
+        avisar("erroSalvar");
+    }
+}
+
+void TformImportarCifra::abrir() {
+    const auto t = [](const char* chave) { return textoQt(texto("fmImportarCifra", chave)); };
+    QString filtro = t("filtroFolhas");
+    const QString arquivo =
+        escolhaArquivo(this, false, t("tituloAbrir"), filtro + QStringLiteral(";;") + t("filtroTodos"), &filtro);
+    if (arquivo.isEmpty()) return;
+    const std::string caminho = QFile::encodeName(arquivo).toStdString();
+    std::string bytes;
+    try {
+        const auto tamanho = QFileInfo(arquivo).size();
+        if (tamanho > kMaxBytesFolha) {
+            avisar("erroNaoETexto");
+            return;
+        }
+        bytes = Plataforma::atual().lerArquivo(caminho);
+    } catch (const DException&) {
+        avisar("erroAbrir");
+        return;
+    }
+    if (bytes.find('\0') != std::string::npos) {
+        avisar("erroNaoETexto");
+        return;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    // UTF-8 when it reads as UTF-8 (every character kept); otherwise Windows-1252, which reads any byte.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString folha = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError()) folha = textoQt(bytes);
+    trocarFolha(folha);
 }
 
 void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
@@ -222,10 +393,15 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
     // characters Windows-1252 lacks stay as they are. Replacing from the right
     // keeps the places of the chords still to come.
     const FormatoFolha forma = formato();
-    std::string folha;
-    for (const std::string& linha : linhas1252()) folha += linha + '\n';
+    const std::string folha = folha1252();
     const auto grafia = static_cast<GrafiaTransposicao>(Fachada::getInstancia()->getGrafiaTransposicao());
-    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(folha, forma, semitons, direcao, grafia);
+    if (folha != folhaDepoisDosPassos) {
+        folhaAntesDosPassos = folha;
+        passosDados = 0;
+    }
+    passosDados += direcao == kTransporAcima ? semitons : -semitons;
+    const Acidentes acidentes = folhaCifra::acidentesDaTransposicao(
+        folhaAntesDosPassos, forma, std::abs(passosDados), passosDados < 0 ? kTransporAbaixo : kTransporAcima, grafia);
     QTextCursor cursor(memo->document());
     cursor.beginEditBlock();
     for (QTextBlock bloco = memo->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
@@ -238,6 +414,7 @@ void TformImportarCifra::transpor(DirecaoTransposicao sentido) {
         }
     }
     cursor.endEditBlock();
+    folhaDepoisDosPassos = folha1252();
 }
 
 FormatoFolha TformImportarCifra::formato() const {
@@ -257,14 +434,134 @@ void TformImportarCifra::mostrarComo(FormatoFolha destino) {
     formatoCombo->setCurrentIndex(destino == FormatoFolha::ChordPro ? 1 : 0);
 }
 
-void TformImportarCifra::importar() {
-    if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
-        const FormatoFolha forma = formato();
-        for (const std::string& linha : linhas1252()) {
-            for (const auto& t : folhaCifra::trechosAcordes(linha, forma)) {
-                lista->adicionarCifraImpressao(std::string(tokensCifra::texto(linha, t)), true);
+int TformImportarCifra::getCapo() const { return std::max(0, capoCombo->currentIndex()); }
+
+void TformImportarCifra::acompanharCapoDaFolha() {
+    // A sheet that states its capo (pasted, opened, typed or rewritten here) is written in its shapes.
+    const int indicado = capoFolha::capoIndicado(texto1252De(memo->toPlainText()), formato());
+    if (indicado > 0) {
+        const QSignalBlocker bloqueio(capoCombo);
+        capoCombo->setCurrentIndex(indicado);
+    }
+    formasCaixa->setChecked(indicado > 0);
+    formasCaixa->setEnabled(indicado > 0 || getCapo() > 0);
+}
+
+void TformImportarCifra::reescreverParaCapo(int capo) {
+    const QString atual = memo->toPlainText();
+    const FormatoFolha forma = formato();
+    if (atual != textoReescrito || textoAntesDoCapo.isNull()) {
+        // Edited since the last rewrite, or never rewritten: this text is where to come back to.
+        textoAntesDoCapo = atual;
+        capoAntes = capoFolha::capoIndicado(texto1252De(atual), forma);
+    }
+    QTextCursor cursor(memo->document());
+    cursor.beginEditBlock();
+    if (capo == capoAntes) {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(textoAntesDoCapo);
+    } else {
+        // Each line rewritten where its chords are: characters Windows-1252 lacks stay as they are.
+        const capoFolha::Mudanca m = capoFolha::mudanca(folha1252(), forma, capo);
+        std::vector<QTextBlock> blocos;
+        for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) blocos.push_back(b);
+        for (size_t i = 0; i < blocos.size() && i < m.substituicoes.size(); ++i) {
+            const auto& substituicoes = m.substituicoes[i];
+            for (auto s = substituicoes.rbegin(); s != substituicoes.rend(); ++s) {
+                cursor.setPosition(blocos[i].position() + static_cast<int>(s->inicio));
+                cursor.setPosition(blocos[i].position() + static_cast<int>(s->inicio + s->tamanho), QTextCursor::KeepAnchor);
+                cursor.insertText(textoQt(s->texto));
             }
         }
+        if (m.linhaRemovida && *m.linhaRemovida < blocos.size()) {
+            const QTextBlock bloco = blocos[*m.linhaRemovida];
+            // The line with the line break after it, or before it for the last line.
+            const bool ultima = !bloco.next().isValid();
+            cursor.setPosition(ultima && bloco.position() > 0 ? bloco.position() - 1 : bloco.position());
+            cursor.setPosition(ultima ? bloco.position() + bloco.length() - 1 : bloco.next().position(),
+                               QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (m.linhaInserida) {
+            const QString linha = textoQt(m.textoInserido);
+            if (*m.linhaInserida < blocos.size()) {
+                cursor.setPosition(blocos[*m.linhaInserida].position());
+                cursor.insertText(linha + QLatin1Char('\n'));
+            } else {
+                cursor.movePosition(QTextCursor::End);
+                cursor.insertText(QLatin1Char('\n') + linha);
+            }
+        }
+    }
+    cursor.endEditBlock();
+    textoReescrito = memo->toPlainText();
+}
+
+void TformImportarCifra::mudarCapo(int capo) {
+    {
+        const QSignalBlocker bloqueio(capoCombo);
+        capoCombo->setCurrentIndex(std::clamp(capo, 0, capotraste::kCapoMaximo));
+    }
+    if (formasCaixa->isChecked()) {
+        reescreverParaCapo(getCapo());
+    } else {
+        formasCaixa->setEnabled(getCapo() > 0);
+    }
+}
+
+void TformImportarCifra::mostrarFormas(bool formas) {
+    if (formas && getCapo() == 0) {
+        formasCaixa->setChecked(false);
+        return;
+    }
+    reescreverParaCapo(formas ? getCapo() : 0);
+    // The box follows the text, as for a sheet pasted with its capo line.
+    acompanharCapoDaFolha();
+}
+
+void TformImportarCifra::sugerirCapo() {
+    const FormatoFolha forma = formato();
+    // Rated on what the song sounds, whichever capo its shapes are written for.
+    const std::string soando = capoFolha::comCapo(folha1252(), forma, 0);
+    const Fachada* fachada = Fachada::getInstancia();
+    const auto posicoes = sugestaoCapo::avaliar(
+        folhaCifra::acordes(soando, forma), [fachada](const std::string& cifra) { return fachada->formaGuardada(cifra); });
+    Plataforma& plataforma = Plataforma::atual();
+    const std::string titulo = texto("geral", "nomeAplicacao");
+    if (posicoes.empty()) {
+        plataforma.mostrarMensagem(texto("fmImportarCifra", "msgSugestaoSemAcordes"), titulo, BotoesMensagem::Ok);
+        return;
+    }
+    const sugestaoCapo::PosicaoCapo& melhor = posicoes.front();
+    QStringList formas;
+    for (const auto& f : melhor.formas) formas << textoQt(f);
+    const QString acordes = formas.join(QLatin1Char(' '));
+    if (melhor.capo == 0) {
+        plataforma.mostrarMensagem(
+            texto1252De(textoQt(texto("fmImportarCifra", "msgSugestaoSemCapo")).arg(acordes).arg(melhor.pontos)), titulo,
+            BotoesMensagem::Ok);
+        return;
+    }
+    const auto tom = capoFolha::nomeTom(soando, forma);
+    const std::string tomDasFormas = tom ? GerenciadorAcordes::nomeForma(*tom, melhor.capo) : melhor.formas.front();
+    const QString pergunta = textoQt(texto("fmImportarCifra", "msgSugestaoCapo"))
+                                 .arg(melhor.capo)
+                                 .arg(textoQt(tomDasFormas), acordes)
+                                 .arg(melhor.pontos);
+    if (plataforma.mostrarMensagem(texto1252De(pergunta), titulo, BotoesMensagem::SimNao) == RespostaMensagem::Sim) {
+        mudarCapo(melhor.capo);
+    }
+}
+
+std::vector<std::string> TformImportarCifra::acordesSoando() const {
+    const FormatoFolha forma = formato();
+    return folhaCifra::acordes(capoFolha::comCapo(folha1252(), forma, 0), forma);
+}
+
+void TformImportarCifra::importar() {
+    if (OperacoesListaImpressao* lista = OperacoesListaImpressao::atual()) {
+        // The sounding chords, each played under the song's capo: the shapes go to the list.
+        for (const std::string& acorde : acordesSoando()) lista->adicionarCifraImpressao(acorde, true, getCapo());
     }
     close();
 }
@@ -285,14 +582,14 @@ void TformImportarCifra::imprimir() {
         const CursorOcupado ocupado(Qt::BusyCursor);
         if (dialogo != nullptr) dialogo->prepararCifra();
         const FormatoFolha forma = formato();
-        std::string folha;
-        for (const std::string& linha : linhas1252()) folha += linha + '\n';
+        const std::string folha = folha1252();
         // The page shows chords over lyrics, whatever form the sheet is kept in.
         const std::string pagina = folhaCifra::converter(folha, forma, FormatoFolha::Texto);
         if (lista != nullptr) {
             if (substituir) lista->limparListaImpressao();
             // Not forced: a chord already in the list gets one diagram, however often the song plays it.
-            for (const std::string& acorde : folhaCifra::acordes(folha, forma)) lista->adicionarCifraImpressao(acorde, false);
+            // Under the song's capo the diagrams are its shapes, the capo marked on them.
+            for (const std::string& acorde : acordesSoando()) lista->adicionarCifraImpressao(acorde, false, getCapo());
             listaDaFolha = lista->nomesListaImpressao();
         }
         Fachada::getInstancia()->setTextoImpressao(pagina);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 
 #include "core/Fachada.h"
@@ -62,6 +65,27 @@ QFont fonteBotao(int pixels = 12) {
     return fonte;
 }
 
+// A combo box whose closed face shows its choice's short form (its item
+// data) when the whole text does not fit; the open list keeps the whole texts.
+class CaixaCompacta : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter pintor(this);
+        pintor.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opcao;
+        initStyleOption(&opcao);
+        pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
+        const QRect texto = style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, this);
+        const QString curto = currentData().toString();
+        if (fontMetrics().horizontalAdvance(opcao.currentText) > texto.width() && !curto.isEmpty())
+            opcao.currentText = curto;
+        pintor.drawControl(QStyle::CE_ComboBoxLabel, opcao);
+    }
+};
+
 TVantorButton3D* botao(QWidget* pai, const char* nome, const char* secao, const std::string& imagem, int x, int y,
                        QSize tamanho = QSize()) {
     auto* b = new TVantorButton3D(pai);
@@ -90,6 +114,10 @@ const char* const kEstiloControles =
     " selection-background-color: #f4a62a; selection-color: #15171b; }"
     "#formPrincipal > QListWidget { padding: 0px; }"
     "#formPrincipal > QLabel { color: #eef0f3; }"
+    // An open list keeps the light field's colours: the dark palette's base
+    // under the field's dark text would leave the other choices unreadable.
+    "#formPrincipal > QComboBox QAbstractItemView { background: #f4f5f7; color: #15171b;"
+    " border: 1px solid #0b0c0e; selection-background-color: #f4a62a; selection-color: #15171b; }"
     // The keyboard's place, plain on the dark bar.
     "#formPrincipal > QComboBox:focus, #formPrincipal > QLineEdit:focus, #formPrincipal > QListWidget:focus {"
     " border: 2px solid #f4a62a; padding: 0px 3px; }"
@@ -218,7 +246,7 @@ void TformPrincipal::criarControles() {
     comboModoVisualizacao->setObjectName(QStringLiteral("comboModoVisualizacao"));
     comboModoVisualizacao->setGeometry(66, y + 54, 96, 22);
     btnInstrumento = botao(this, "btnInstrumento", "geral", "imgBotaoLargo", 15, y + 80, QSize(80, 25));
-    comboCapo = new QComboBox(this);
+    comboCapo = new CaixaCompacta(this);
     comboCapo->setObjectName(QStringLiteral("comboCapo"));
     comboCapo->setGeometry(98, y + 81, 70, 22);
 
@@ -372,8 +400,9 @@ void TformPrincipal::aplicarTextos() {
     mnuBolinha->actions()[1]->setText(t("mnuBolinhaDeletar"));
     comboCapo->setToolTip(t("hintComboCapo"));
     comboCapo->clear();
-    comboCapo->addItem(t("comboCapoNenhum"));
-    for (int k = 1; k <= capotraste::kCapoMaximo; ++k) comboCapo->addItem(t("comboCapoCasa").arg(k));
+    comboCapo->addItem(t("comboCapoNenhum"), t("comboCapoNenhumCurto"));
+    for (int k = 1; k <= capotraste::kCapoMaximo; ++k)
+        comboCapo->addItem(t("comboCapoCasa").arg(k), t("comboCapoCasaCurto").arg(k));
     comboModoVisualizacao->clear();
     comboModoVisualizacao->addItems(
         {t("comboVisualizacaoItem1"), t("comboVisualizacaoItem2"), t("comboVisualizacaoItem3")});
@@ -386,10 +415,42 @@ void TformPrincipal::aplicarTextos() {
         {btnInstrumento, "btnInstrumento"},
     };
     for (const auto& [b, chave] : legendas) b->SetText(t(chave));
+    ajustarLinhaInstrumento();
     lblModoVisualizacao->setText(t("lblModoVisualizacao"));
     lblTextoEscalas->setText(t("lblTextoEscalas"));
     comboNomeEscalas->setPlaceholderText(t("comboNomeEscalas"));
     comboTomEscalas->setPlaceholderText(t("comboTomEscalas"));
+}
+
+// The instrument button and the capo box share the options panel's last row:
+// the button is as wide as its caption in the loaded language (a pixel
+// smaller where the box would have too little room), the box takes the rest
+// and falls back on its short forms.
+void TformPrincipal::ajustarLinhaInstrumento() {
+    constexpr int kEsquerda = 12;
+    constexpr int kDireita = 163;
+    constexpr int kEntre = 3;
+    constexpr int kMargemLegenda = 12;
+    constexpr int kAlturaBotao = 25;
+    // Room for the box's short forms ("3fr", "3ª") beside its arrow.
+    constexpr int kCaixaMinima = 60;
+    const int y = kTopoBarra + 80;
+    const auto largura = [this](int fonte) {
+        return QFontMetrics(fonteBotao(fonte)).horizontalAdvance(btnInstrumento->Text()) + kMargemLegenda;
+    };
+    int fonte = 12;
+    if (kDireita - kEsquerda - kEntre - largura(fonte) < kCaixaMinima) fonte = 11;
+    const int botao = std::min(largura(fonte), kDireita - kEsquerda - kEntre - kCaixaMinima);
+    const QSize tamanho(botao, kAlturaBotao);
+    btnInstrumento->SetTextFont(fonteBotao(fonte), Qt::white);
+    btnInstrumento->SetTextShadedFont(fonteBotao(fonte), QColor(0x10, 0x10, 0x10));
+    btnInstrumento->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoLargoPressionado")
+                                             .scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    btnInstrumento->SetImagemSolta(
+        pixmapIdioma("geral", "imgBotaoLargoSolto").scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    btnInstrumento->move(kEsquerda, y);
+    const int x = kEsquerda + botao + kEntre;
+    comboCapo->setGeometry(x, y + 1, kDireita - x, 22);
 }
 
 // The chord list as the chord manager has it now (typed chords join it);
@@ -593,8 +654,13 @@ void TformPrincipal::mudarCapo(int capo) {
     braco().pararReproducao();
     fachada().setCapo(capo);
     comboCapo->setCurrentIndex(capo);
-    // The neck lays the bar and finds the chord again under the new capo.
+    // The neck lays the bar and finds the chord again under the new capo;
+    // a scale is laid out again above it.
     braco().setOrientacao(braco().getOrientacao());
+    if (exibicaoEscalas && braco().exibindoEscala()) {
+        fachada().desselecionarEscala();
+        mudarEscalaOuTom();
+    }
     atualizarContador();
     vista->update();
 }
@@ -763,7 +829,9 @@ void TformPrincipal::adicionar() {
     if (!b.temNotaSoando() || !b.temDedos()) return;
     try {
         const std::string linha = nomeLinhaNova();
-        listaImpressao.addElement(b.getPosicao());
+        auto entrada = std::make_unique<Posicao>(*b.getPosicao());
+        entrada->setCapo(fachada().getCapo());
+        listaImpressao.addElement(std::move(entrada));
         listaImpressaoBox->addItem(textoQt(linha));
         garantirPosicaoConhecida();
     } catch (const AcordeNaoSelecionadoException&) {
@@ -797,7 +865,9 @@ void TformPrincipal::substituir() {
     try {
         if (fachada().getIndiceAcorde() == -1) return;
         garantirPosicaoConhecida();
-        listaImpressao.setElement(linha, b.getPosicao());
+        Posicao entrada(*b.getPosicao());
+        entrada.setCapo(fachada().getCapo());
+        listaImpressao.setElement(linha, &entrada);
         listaImpressaoBox->item(linha)->setText(comboBaseAcordes->currentText());
     } catch (const AcordeNaoSelecionadoException&) {
         mostrarAviso("msgAcordeNaoSelecionado");
@@ -808,6 +878,9 @@ void TformPrincipal::clicarLinhaImpressao(int linha) {
     if (linha < 0 || linha >= listaImpressao.size()) return;
     // The entry is shown as the chord manager knows it, so work on a copy.
     const Posicao entrada(*listaImpressao.getElement(linha));
+    // The entry shows under the capo it was added with.
+    if (entrada.getCapo() != fachada().getCapo() && entrada.getCapo() <= capotraste::kCapoMaximo)
+        mudarCapo(entrada.getCapo());
     if (!fachada().setAcorde(entrada.getNome().c_str())) return;
     Posicao copia(entrada);
     if (!fachada().existePosicao(&copia)) fachada().adicionarPosicao(&copia);
@@ -817,7 +890,18 @@ void TformPrincipal::clicarLinhaImpressao(int linha) {
     vista->update();
 }
 
-void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forcar) {
+void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forcar, int capo) {
+    GerenciadorAcordes& acordes = *GerenciadorAcordes::getInstancia();
+    const int capoJanela = fachada().getCapo();
+    if (capo == kCapoDaJanela) capo = capoJanela;
+    if (capo < 0 || capo > capotraste::kCapoMaximo) return;
+    // Another capo only while this chord is taken: the window keeps its own.
+    struct CapoDeVolta {
+        GerenciadorAcordes& acordes;
+        int capo;
+        ~CapoDeVolta() { acordes.setCapo(capo); }
+    } deVolta{acordes, capoJanela};
+    acordes.setCapo(capo);
     if (!fachada().setAcorde(cifra.c_str())) return;
     preencherListaAcordes();
     try {
@@ -825,20 +909,24 @@ void TformPrincipal::adicionarCifraImpressao(const std::string& cifra, bool forc
         if (!forcar) {
             const std::string nome = fachada().getNomeAcordeAtual();
             if (fachada().getIndiceAcorde() == -1) throw AcordeNaoSelecionadoException();
-            for (int i = 0; i < listaImpressaoBox->count() && adicionar; ++i)
-                adicionar = texto1252De(listaImpressaoBox->item(i)->text()) != nome;
+            for (int i = 0; i < listaImpressaoBox->count() && adicionar; ++i) {
+                adicionar = texto1252De(listaImpressaoBox->item(i)->text()) != nome ||
+                            listaImpressao.getElement(i)->getCapo() != capo;
+            }
         }
         if (adicionar) {
             const auto* posicao = dynamic_cast<const Posicao*>(fachada().getPosicaoAcordeAtual());
             if (posicao != nullptr) {
-                listaImpressao.addElement(posicao);
+                auto entrada = std::make_unique<Posicao>(*posicao);
+                entrada->setCapo(capo);
+                listaImpressao.addElement(std::move(entrada));
                 listaImpressaoBox->addItem(textoQt(fachada().getNomeAcordeAtual()));
             }
         }
     } catch (const AcordeNaoSelecionadoException&) {
         // Nothing selected: nothing to add.
     }
-    GerenciadorAcordes::getInstancia()->limparSelecao();
+    acordes.limparSelecao();
     editNomeAcorde->clear();
     comboBaseAcordes->setCurrentIndex(-1);
     atualizarContador();
@@ -1011,12 +1099,20 @@ void TformPrincipal::aposConfiguracoes() {
     // instrument keeps its name under a new tuning, and an instrument may come
     // back after the list was made on another.
     if (atual != nullptr && !mesmaAfinacao) {
+        // Each entry under its own capo; the window's comes back afterwards.
+        GerenciadorAcordes& acordes = *GerenciadorAcordes::getInstancia();
         for (int i = 0; i < listaImpressao.size(); ++i) {
             const std::string nome = listaImpressao.getElement(i)->getNome();
+            const int capo = listaImpressao.getElement(i)->getCapo();
+            acordes.setCapo(capo);
             if (!fachada().setAcorde(nome.c_str())) continue;
-            if (const auto* nova = dynamic_cast<const Posicao*>(fachada().getPosicaoAcordeAtual()))
-                listaImpressao.setElement(i, nova);
+            if (const auto* nova = dynamic_cast<const Posicao*>(fachada().getPosicaoAcordeAtual())) {
+                Posicao entrada(*nova);
+                entrada.setCapo(capo);
+                listaImpressao.setElement(i, &entrada);
+            }
         }
+        acordes.setCapo(fachada().getCapo());
     }
     if (exibicaoEscalas) {
         if (braco().exibindoEscala()) {

@@ -38,7 +38,7 @@ public:
     bool configuracoesAbertasPeloInstrumento() const override { return abertoPeloInstrumento; }
 
     // For the chord-sheet import.
-    void adicionarCifraImpressao(const std::string& cifra, bool forcar) override;
+    void adicionarCifraImpressao(const std::string& cifra, bool forcar, int capo = kCapoDaJanela) override;
     void limparListaImpressao() override;
     std::vector<std::string> nomesListaImpressao() const override;
 
@@ -101,6 +101,7 @@ private:
     void criarControles();
     void criarTeclado();
     void aplicarTextos();
+    void ajustarLinhaInstrumento();
     void preencherListas();
     void preencherListaAcordes();
     void aplicarModoConfigurado();

@@ -66,6 +66,32 @@ TEST(CmdCapo, CadaDedilhadoSoaOAcorde) {
     }
 }
 
+// The text box of a shape under the capo hangs from the capo: the strings it
+// holds are open above a "#" line that names it, the frets below are the real
+// ones; a shape high up the neck starts at its own lowest fret.
+TEST(CmdCapo, DiagramaDeTextoPendeDoCapo) {
+    const SaidaCli s = rodarCli({"chord", "Bb", "--capo", "3"});
+    ASSERT_EQ(s.status, 0) << s.erros;
+    EXPECT_NE(s.saida.find("1. Bb  frets 6 5 3 3 3 6  fingers 2 1 0 0 0 3  pitches 46 50 53 58 62 70  bass Bb\n"
+                           "       o o o\n"
+                           "   ###########  capo 3\n"
+                           "   | | | | | |  4\n"
+                           "   | 1 | | | |  5\n"
+                           "   2 | | | | 3  6\n"
+                           "   | | | | | |  7\n"),
+              std::string::npos)
+        << s.saida;
+    EXPECT_NE(s.saida.find("3. Bb  frets 6 8 8 7 6 6  fingers 1 3 4 2 1 1  pitches 46 53 58 62 65 70  bass Bb\n"
+                           "\n"
+                           "   -----------\n"
+                           "   1 | | | 1 1  6\n"),
+              std::string::npos)
+        << s.saida;
+    const SaidaCli g = rodarCli({"generate", "D", "--capo", "2"});
+    ASSERT_EQ(g.status, 0) << g.erros;
+    EXPECT_NE(g.saida.find("###########  capo 2\n"), std::string::npos) << g.saida;
+}
+
 TEST(CmdCapo, CapoZeroNaoMudaNada) {
     for (const char* comando : {"chord", "generate"}) {
         for (const char* cifra : {"Bb", "C", "F#m7"}) {
@@ -94,13 +120,15 @@ struct CasoCancao {
 };
 
 // Songs of both traditions, rated against the delivered chord database.
-TEST(CmdCapo, SugestaoParaCincoCancoes) {
+TEST(CmdCapo, SugestaoParaCadaCancao) {
     const CasoCancao casos[] = {
         {"samba-em-si-bemol.txt", 3, {"G", "E7", "Am", "D7", "G7", "C", "Cm"}},
         {"balada-em-la-bemol.txt", 1, {"G", "Em", "C", "D"}},
         {"bossa-em-fa.txt", 5, {"C7M", "Am7", "Dm7", "G7", "Em7"}},
         {"baiao-em-fa-sustenido-menor.txt", 2, {"Em", "C", "G", "D"}},
         {"blues-em-mi.txt", 0, {"E7", "A7", "B7"}},
+        // A walking bass: the slash shapes D/F# and A/C# are hand-made open shapes too.
+        {"cancao-em-mi-bemol-baixo-andando.txt", 1, {"D", "D/F#", "G", "A/C#", "Bm", "Bm/A", "A7"}},
     };
     for (const auto& c : casos) {
         std::ifstream arquivo(std::string(BRELVIO_TEST_DATA_DIR) + "/capo/" + c.arquivo, std::ios::binary);

@@ -114,8 +114,12 @@ TEST(CmdCifra, FormatoEGrafia) {
         {"Am       F        C      G\n", {"sheet-transpose", "0"}, "A#m      F#       C#     G#\n"},
         {"E    A    B7\nla la la\n", {"sheet-transpose", "0", "--spelling", "key"}, "F    Bb   C7\nla la la\n"},
         {"E    A    B7\n", {"sheet-transpose", "0", "--spelling", "direction"}, "F    A#   C7\n"},
-        // Two presses: the key is guessed again at each, F then Gb.
-        {"E  A  B7\n", {"sheet-transpose", "0", "--steps", "2", "--spelling", "key"}, "Gb B  Db7\n"},
+        // A run of presses is spelt for the key it lands in: E a tone up is F#, not F and then Gb;
+        // F# an octave on stays F#; Ab a tone down is Gb.
+        {"E  A  B7\n", {"sheet-transpose", "0", "--steps", "2", "--spelling", "key"}, "F# B  C#7\n"},
+        {"F#   B    C#7  D#m\n", {"sheet-transpose", "0", "--steps", "12", "--spelling", "key"},
+         "F#   B    C#7  D#m\n"},
+        {"Ab   Db   Eb7\n", {"sheet-transpose", "1", "--steps", "2", "--spelling", "key"}, "Gb   B    Db7\n"},
         // ChordPro found by its directives: "A" and "E" in the words stay words.
         {"{key: E}\n[E]A casa e [A]E\n", {"sheet-transpose", "0", "--spelling", "key"},
          "{key: F}\n[F]A casa e [Bb]E\n"},
@@ -125,6 +129,9 @@ TEST(CmdCifra, FormatoEGrafia) {
          "Beira\n\nAm          F\nNa beira do mar\n"},
         {"Beira\n\nAm          F\nNa beira do mar\n", {"sheet-convert", "--to", "chordpro"},
          "{title: Beira}\n\n[Am]Na beira do [F]mar\n"},
+        // Without a title the result still reads as ChordPro, and back.
+        {"Am    F\nla la la\n", {"sheet-convert", "--to", "chordpro"}, "{new_song}\n[Am]la la [F]la\n"},
+        {"{new_song}\n[Am]la la [F]la\n", {"sheet-convert", "--to", "text"}, "Am    F\nla la la\n"},
     };
     for (const auto& c : casos) EXPECT_EQ(rodar(c.entrada, c.argumentos).saida, c.resultado) << c.entrada;
 }

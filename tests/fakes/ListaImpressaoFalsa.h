@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the main window's print list: registers itself while alive and
-// records every call, in order, as "limpar" or "<chord>" with "!" for forced.
+// records every call, in order, as "limpar" or "<chord>" with "!" for forced
+// and "@k" for a capo the caller chose.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ public:
         if (atual() == this) registrar(nullptr);
     }
 
-    void adicionarCifraImpressao(const std::string& cifra, bool forcar) override {
-        chamadas.push_back(cifra + (forcar ? "!" : ""));
+    void adicionarCifraImpressao(const std::string& cifra, bool forcar, int capo = kCapoDaJanela) override {
+        chamadas.push_back(cifra + (forcar ? "!" : "") + (capo != kCapoDaJanela ? "@" + std::to_string(capo) : ""));
         nomes.push_back(cifra);
     }
     void limparListaImpressao() override {

@@ -7,6 +7,7 @@
 
 #include "import/ChordPro.h"
 #include "import/FolhaCifra.h"
+#include "support/ConteudoFolha.h"
 #include "support/IdiomaDeTeste.h"
 
 namespace {
@@ -153,6 +154,86 @@ TEST(TonalidadeFolha, GrafiaPeloTomDeChegada) {
     };
     for (const auto& c : casos) {
         EXPECT_EQ(folhaCifra::transpor(c.folha, 1, c.direcao, FormatoFolha::Texto, c.grafia), c.resultado) << c.folha;
+    }
+}
+
+// F#/Gb and C#/Db (and D#m/Ebm, A#m/Bbm) are keys either way: the song keeps to its side of
+// the circle of fifths, or to the accidentals it writes.
+TEST(TonalidadeFolha, TomDeDoisModosSegueOQueAFolhaEscreve) {
+    IdiomaDeTeste idioma;
+    struct Case {
+        std::string folha;
+        int semitons;
+        DirecaoTransposicao direcao;
+        std::string resultado;
+    };
+    const Case casos[] = {
+        // A whole octave leaves a song in F# or Gb, D#m or Ebm as it was written.
+        {"F#   B    C#7  D#m\n", 12, kTransporAbaixo, "F#   B    C#7  D#m\n"},
+        {"Gb   Ebm  Db7\n", 12, kTransporAcima, "Gb   Ebm  Db7\n"},
+        {"D#m  G#m  A#7\n", 12, kTransporAbaixo, "D#m  G#m  A#7\n"},
+        {"Ebm  Abm  Bb7\n", 12, kTransporAcima, "Ebm  Abm  Bb7\n"},
+        {"C#   F#   G#7\n", 12, kTransporAbaixo, "C#   F#   G#7\n"},
+        // E (written with sharps) up a tone lands in F#; Ab (flats) down a tone in Gb.
+        {"E    A    B7   C#m\n", 2, kTransporAcima, "F#   B    C#7  D#m\n"},
+        {"Ab   Db   Eb7  Fm\n", 2, kTransporAbaixo, "Gb   B    Db7  Ebm\n"},
+        // G with an F# in the bass going down stays in sharps; F with its Bb going up takes flats.
+        {"G    D/F# Em   C\n", 1, kTransporAbaixo, "F#   C#/F D#m  B\n"},
+        {"F    Bb   C7\n", 1, kTransporAcima, "Gb   B    Db7\n"},
+        // D down to C#/Db: the sheet writes F#m, so sharps; without accidentals, flats.
+        {"D    F#m  G    A7\n", 1, kTransporAbaixo, "C#   Fm   F#   G#7\n"},
+        {"C    F    G7\n", 1, kTransporAcima, "Db   Gb   Ab7\n"},
+        {"Em   Am   B7\n", 1, kTransporAbaixo, "D#m  G#m  A#7\n"},
+        {"Am   Dm   E7\n", 6, kTransporAcima, "Ebm  Abm  Bb7\n"},
+        {"Am   F#m  E7\n", 6, kTransporAcima, "D#m  Cm   A#7\n"},
+        // G down to F#/Gb with a borrowed Bb: the key's side, not the odd chord, decides.
+        {"G    Bb   C    G\n", 1, kTransporAbaixo, "F#   A    B    F#\n"},
+        {"Cm   Fm   G7\n", 2, kTransporAbaixo, "Bbm  Ebm  F7\n"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(folhaCifra::transpor(c.folha, c.semitons, c.direcao, FormatoFolha::Texto, GrafiaTransposicao::Tom),
+                  c.resultado)
+            << c.folha << " " << c.semitons;
+    }
+    EXPECT_EQ(folhaCifra::acidentesEscritos("Bb  Eb/G  F#\n"), Acidentes::Bemois);
+    EXPECT_EQ(folhaCifra::acidentesEscritos("C  G  Am\n"), Acidentes::PelaDirecao);
+    EXPECT_EQ(folhaCifra::acidentesEscritos("[Bb]Mar [C#]sol\n", FormatoFolha::ChordPro), Acidentes::PelaDirecao);
+}
+
+// Sheets the fuzzer mangled: to ChordPro and back, no chord and no word lost or invented.
+TEST(ChordPro, IdaEVoltaGuardaAcordesEPalavras) {
+    struct Case {
+        const char* idioma;
+        std::string folha;
+    };
+    const Case casos[] = {
+        {"English",
+         "River Song\nKey: G\nCapo: 2\n\n[Verse 1]English G  C  G 2x(   D)\n|Am   |F    :|\n"
+         "N.C. Dm7     C666666666666666666666666666666666666666666666666666666\nDown by the river\nE final\n"},
+        {"English",
+         "River Song\nKey: G\nC :pang\nKey: G\nC :pao2\n\n[Verse 1]English G  C  G 2x(   Dm \n A|) |F    :|\n"
+         "N.C. Dm7     C\nDown by the river\no2\n"},
+        {"English",
+         "Amazing rac (eGtrad            Em      \nKey :G\nCapo: 1\n\n[Verse 1]English G  C  G 2x(  6         C       G\r\n"
+         "I once was lost, but now am found\r\nEm       D4       G \x01\x12" "C/G  G\r\nWas blind, but now I se1e\r\n"},
+        {kPortugues,
+         "Amazing\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1 Grace (tidaoinr: G  C  G  D7  2x\r\n\r\n"
+         "G           [^^^^^^^\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1\xA1[^^^^^^^\xA1\xA1\xA1"
+         "Intro\x01:|\n D. C  G  D  (x2)\nr Song\nKey: G\nCapo: 2\n=[Vapo: \xA1Intr2\n=[Ve"},
+        {"English", "RiIntro: G  C  G  D  (x2)\n|\xBBm   | [F)] [C] []GA[m]\xFF [FC\nDown by the river\nE final\n"},
+        {"English", "Grace\r\nTom: G\r\xA1\xA1[^^^\xA1Intro\x01:|\nDown by the river\n"},
+        {"English", "River Song\nKey: (G\nCapo: 2\n\n[V6r \n|owne\"\nE final\n"},
+        {"English", "R)ver Song\nKey: G\nCap: G\nC\n[Verse 1]\nIntAoG  :r C  G 2x(n/cD)\n|Am   |F    g\n"
+                    "Key [C] 2G] (: G\nC\n[\xAAerse 1: G\nCapdm7: CG\nC\n[V\n"},
+    };
+    for (const auto& c : casos) {
+        IdiomaDeTeste idioma(c.idioma);
+        const std::string cp = folhaCifra::converter(c.folha, FormatoFolha::Texto, FormatoFolha::ChordPro);
+        const std::string devolta = folhaCifra::converter(cp, FormatoFolha::ChordPro, FormatoFolha::Texto);
+        const auto acordes = conteudoFolha::acordes(c.folha, FormatoFolha::Texto);
+        EXPECT_EQ(conteudoFolha::acordes(cp, FormatoFolha::ChordPro), acordes) << c.folha << "\n--\n" << cp;
+        EXPECT_EQ(conteudoFolha::acordes(devolta, FormatoFolha::Texto), acordes) << cp << "\n--\n" << devolta;
+        EXPECT_EQ(conteudoFolha::palavras(devolta), conteudoFolha::palavras(c.folha)) << cp << "\n--\n" << devolta;
     }
 }
 

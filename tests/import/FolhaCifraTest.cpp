@@ -69,4 +69,26 @@ TEST(FolhaCifra, TabulacoesViramDoisBrancos) {
     EXPECT_EQ(folhaCifra::tabulacoesComoBrancos(""), "");
 }
 
+TEST(FolhaCifra, FormatoPeloNomeDoArquivo) {
+    struct Case {
+        const char* nome;
+        std::optional<FormatoFolha> formato;
+    };
+    const Case casos[] = {
+        {"/home/ana/cifras/Asa Branca.txt", FormatoFolha::Texto},
+        {"song.TXT", FormatoFolha::Texto},
+        {"song.cho", FormatoFolha::ChordPro},
+        {"song.ChordPro", FormatoFolha::ChordPro},
+        {"song.chopro", FormatoFolha::ChordPro},
+        {"song.crd", FormatoFolha::ChordPro},
+        {"song.pro", FormatoFolha::ChordPro},
+        {"song", std::nullopt},
+        {"song.pdf", std::nullopt},
+        {"song.txt.bak", std::nullopt},
+        {"/home/ana/v1.0/song", std::nullopt},
+        {".txt", FormatoFolha::Texto},
+    };
+    for (const auto& c : casos) EXPECT_EQ(folhaCifra::formatoDoArquivo(c.nome), c.formato) << c.nome;
+}
+
 }  // namespace

@@ -95,4 +95,20 @@ TEST(TokensCifra, TextosEntreColchetes) {
     for (const auto& c : casos) EXPECT_EQ(textos(c.linha, textosEntreColchetes(c.linha)), c.textos) << c.linha;
 }
 
+TEST(TokensCifra, NucleoSemSinaisColados) {
+    struct Case {
+        std::string token;
+        std::string nucleo;
+    };
+    const Case casos[] = {
+        {"|Am", "Am"},       {"Dm|", "Dm"},         {"C:|", "C"},      {"|:G", "G"},
+        {"(Am", "Am"},       {"G)", "G"},           {"G):|", "G"},     {"A|)", "A"},
+        {"Am7(9)", "Am7(9)"}, {"(Am7(9))", "Am7(9)"}, {"C7(b9)|", "C7(b9)"}, {"|:", "|:"},
+        {"E7,", "E7"},       {"*F*", "F"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(texto(c.token, nucleo(c.token, {0, c.token.size()})), c.nucleo) << c.token;
+    }
+}
+
 }  // namespace

@@ -156,6 +156,100 @@ TEST_F(GerenciadorImpressaoTest, DiagramaDaPestanaComecaNaPrimeiraCasaComNumeroR
     }
 }
 
+PosicaoHarmonicaInstrumentoCordas sobCapo(int capo, const std::string& nome, const Casas& casas, const Casas& dedos) {
+    PosicaoHarmonicaInstrumentoCordas p(nome, casas, dedos);
+    p.setCapo(capo);
+    return p;
+}
+
+// Bb with the capo at 3: the open G shape at its real frets. The grid hangs
+// from the capo's bar, which carries the capo's fret; the strings the capo
+// holds are open circles above it, the rest lie in the spaces of their real
+// frets, and the header says the capo once.
+TEST_F(GerenciadorImpressaoTest, DiagramaSobCapoPendeDaBarraNaCasaReal) {
+    imprimir(GerenciadorImpressao::kDiagramas, GerenciadorImpressao::kDedos, "",
+             listaDe({sobCapo(3, "Bb", {6, 5, 3, 3, 3, 6}, {2, 1, 0, 0, 0, 3})}));
+    const DiagramaLido d = lerDiagrama(pagina());
+    ASSERT_TRUE(d.barraCapo.has_value());
+    // Resting on the top line, not reaching into the first fret space.
+    EXPECT_NEAR(d.barraCapo->y1 + d.barraCapo->caneta / 2.0, d.topoGrade, 1.0);
+    EXPECT_LT(d.barraCapo->x1, d.xCorda0);
+    EXPECT_GT(d.barraCapo->x2, d.xCorda0 + 5 * d.espacoCordas);
+    std::map<int, int> espacos;
+    for (const auto& [corda, ponto] : d.pontos) espacos[corda] = d.espacoDe(ponto);
+    EXPECT_EQ(espacos, (std::map<int, int>{{0, 3}, {1, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 3}}));
+    for (const int presa : {2, 3, 4}) {
+        const PontoLido& p = d.pontos.at(presa);
+        EXPECT_EQ(p.rotulo, "");
+        EXPECT_NEAR(p.topo + p.diametro, d.barraCapo->y1 - d.barraCapo->caneta / 2.0, 1.0) << "resting on the bar";
+    }
+    const Desenho* romano = pagina().texto("III");
+    ASSERT_NE(romano, nullptr);
+    EXPECT_LT(romano->x2, d.xCorda0);
+    EXPECT_NEAR((romano->y1 + romano->y2) / 2.0, d.topoGrade, 1.0);
+    EXPECT_EQ(pagina().texto("IV"), nullptr);
+    EXPECT_NE(pagina().texto("Bb"), nullptr);
+    const Desenho* cabecalho = pagina().texto("Capo 3");
+    ASSERT_NE(cabecalho, nullptr);
+    EXPECT_NEAR((cabecalho->x1 + cabecalho->x2) / 2.0, 2892 / 2.0, 1.0);
+    EXPECT_LT(cabecalho->y2, pagina().texto("Bb")->y1);
+}
+
+// Each diagram says its capo beside the chord where the header cannot: the
+// list mixes capos, or a shape lies too high for the bar to show. A fingering
+// with a note behind its capo is drawn as without one.
+TEST_F(GerenciadorImpressaoTest, CapoAoLadoDoNomeQuandoOCabecalhoNaoDiz) {
+    struct Caso {
+        std::vector<PosicaoHarmonicaInstrumentoCordas> lista;
+        std::string cabecalho;          // empty: no capo line
+        std::vector<std::string> nomes;  // diagram names, in order
+        int barras;
+    };
+    const Caso casos[] = {
+        {{sobCapo(3, "Bb", {6, 5, 3, 3, 3, 6}, {2, 1, 0, 0, 0, 3}), dedilhado("C", {X, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0})},
+         "",
+         {"Bb (capo 3)", "C"},
+         1},
+        {{sobCapo(3, "Bb", {6, 5, 3, 3, 3, 6}, {2, 1, 0, 0, 0, 3}), sobCapo(2, "E", {X, 4, 6, 6, 6, 4}, {0, 1, 2, 3, 4, 1})},
+         "",
+         {"Bb (capo 3)", "E (capo 2)"},
+         2},
+        // The E shape high up, its open strings held by the capo at 2.
+        {{sobCapo(2, "F#", {X, X, 2, 11, 9, 2}, {0, 0, 0, 3, 1, 0}), sobCapo(2, "E", {X, 4, 6, 6, 6, 4}, {0, 1, 2, 3, 4, 1})},
+         "Capo 2",
+         {"F# (capo 2)", "E"},
+         1},
+        {{sobCapo(5, "C", {X, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0})}, "", {"C"}, 0},
+    };
+    for (const auto& caso : casos) {
+        imprimir(GerenciadorImpressao::kDiagramas, GerenciadorImpressao::kDedos, "", listaDe(caso.lista));
+        std::vector<std::string> nomes;
+        std::vector<std::string> capos;
+        int barras = 0;
+        for (const auto& t : pagina().deTipo(TipoDesenho::Texto)) {
+            if (t.fonte == "Times New Roman" && t.texto.find_first_of("IVX") != 0) nomes.push_back(t.texto);
+            if (t.texto.rfind("Capo", 0) == 0) capos.push_back(t.texto);
+        }
+        for (const auto& l : pagina().deTipo(TipoDesenho::Linha)) barras += l.caneta > 10 ? 1 : 0;
+        EXPECT_EQ(nomes, caso.nomes) << caso.nomes.front();
+        EXPECT_EQ(capos, caso.cabecalho.empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.cabecalho});
+        EXPECT_EQ(barras, caso.barras) << caso.nomes.front();
+    }
+}
+
+TEST_F(GerenciadorImpressaoTest, CapoComumDaLista) {
+    struct Caso {
+        std::vector<int> capos;
+        int comum;
+    };
+    const Caso casos[] = {{{}, 0}, {{0, 0}, 0}, {{3}, 3}, {{3, 3, 3}, 3}, {{3, 0}, 0}, {{0, 3}, 0}, {{3, 2}, 0}};
+    for (const auto& caso : casos) {
+        std::vector<PosicaoHarmonicaInstrumentoCordas> dedilhados;
+        for (const int capo : caso.capos) dedilhados.push_back(sobCapo(capo, "D", {X, X, 4, 6, 7, 6}, {0, 0, 0, 1, 3, 2}));
+        EXPECT_EQ(GerenciadorImpressao::capoComum(listaDe(dedilhados)), caso.comum) << caso.capos.size();
+    }
+}
+
 TEST_F(GerenciadorImpressaoTest, NumerosRomanosDasCasas) {
     const std::vector<std::string> esperados = {"",   "I",  "II",  "III",  "IV",  "V",   "VI",   "VII",
                                                 "VIII", "IX", "X", "XI", "XII", "XIII", "XIV", "XV"};

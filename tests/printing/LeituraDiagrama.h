@@ -25,6 +25,7 @@ struct DiagramaLido {
     std::vector<int> canetasCordas;  // left to right
     std::vector<int> canetasCasas;
     std::map<int, PontoLido> pontos;  // by string index
+    std::optional<Desenho> barraCapo;  // the capo's bar, a thick line across the strings
 
     // The fret space (1 = the first below the top line) a dot's centre lies in;
     // 0 above the grid.
@@ -38,7 +39,15 @@ struct DiagramaLido {
 inline DiagramaLido lerDiagrama(const SuperficieGravada& pagina) {
     DiagramaLido d;
     std::vector<Desenho> verticais, horizontais;
-    for (const auto& l : pagina.deTipo(TipoDesenho::Linha)) (l.x1 == l.x2 ? verticais : horizontais).push_back(l);
+    // Far thicker than any fret line or string: the capo.
+    constexpr int kCanetaBarra = 10;
+    for (const auto& l : pagina.deTipo(TipoDesenho::Linha)) {
+        if (l.x1 != l.x2 && l.caneta > kCanetaBarra) {
+            d.barraCapo = l;
+            continue;
+        }
+        (l.x1 == l.x2 ? verticais : horizontais).push_back(l);
+    }
     std::sort(verticais.begin(), verticais.end(), [](const Desenho& a, const Desenho& b) { return a.x1 < b.x1; });
     std::sort(horizontais.begin(), horizontais.end(), [](const Desenho& a, const Desenho& b) { return a.y1 < b.y1; });
     if (verticais.size() < 2 || horizontais.size() < 2) return d;

@@ -127,6 +127,24 @@ TEST(ImagemDiagramas, RotulosEIdiomasMudamODesenho) {
     EXPECT_NE(figuras[0], figuras[3]);
 }
 
+// Under a capo the picture shows the shape with the capo's bar: Bb at capo 3
+// is the G shape, which differs from Bb without a capo and from the plain G
+// drawn from the nut; a capo off the neck is a usage error.
+TEST(ImagemDiagramas, CapoDesenhaAFormaComABarra) {
+    const std::string comCapo = caminho("capo3-bb.png").toStdString();
+    ASSERT_EQ(executar({"--png", comCapo, "--capo", "3", "Bb"}), 0);
+    ASSERT_EQ(executar({"--png", caminho("capo0-bb.png").toStdString(), "--capo", "0", "Bb"}), 0);
+    ASSERT_EQ(executar({"--png", caminho("sem-capo-bb.png").toStdString(), "Bb"}), 0);
+    ASSERT_EQ(executar({"--png", caminho("sem-capo-g.png").toStdString(), "G"}), 0);
+    const QImage capo(QString::fromStdString(comCapo));
+    ASSERT_FALSE(capo.isNull());
+    EXPECT_EQ(QImage(caminho("capo0-bb.png")), QImage(caminho("sem-capo-bb.png"))) << "capo 0 changes nothing";
+    EXPECT_NE(capo, QImage(caminho("sem-capo-bb.png")));
+    EXPECT_GT(tinta(capo), tinta(QImage(caminho("sem-capo-g.png")))) << "the bar and the header add ink";
+    const std::string png = caminho("capo-uso.png").toStdString();
+    for (const char* errado : {"10", "-1", "tres"}) EXPECT_EQ(executar({"--png", png, "--capo", errado, "C"}), 2) << errado;
+}
+
 TEST(ImagemDiagramas, UsoErradoEArquivoQueNaoSeGrava) {
     const std::string png = caminho("uso.png").toStdString();
     EXPECT_EQ(executar({"--png", png, "--scale", "0", "C"}), 2);

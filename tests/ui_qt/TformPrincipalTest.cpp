@@ -3,11 +3,13 @@
 // list, the dialogs it opens and the question on exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include "ui/AmbienteBraco.h"
 #include "ui/Braco.h"
 #include "ui/ConfiguracoesMantidas.h"
+#include "ui/TVantorButton3D.h"
 #include "ui/TformAviso.h"
 #include "ui/TformPrincipal.h"
 #include "ui/TextoQt.h"
@@ -58,6 +61,14 @@ protected:
     void clicarBraco(int x, int y, Qt::MouseButton botao = Qt::LeftButton) {
         QWidget* area = controle<QWidget>("areaDisparo");
         QTest::mouseClick(area, botao, {}, QPoint(x, y) - area->pos());
+    }
+    // Picks a scale and a key in scale mode, as the two lists would.
+    void escolherEscala(const char* escala, const char* tom) {
+        auto* escalas = controle<QComboBox>("comboNomeEscalas");
+        auto* tons = controle<QComboBox>("comboTomEscalas");
+        escalas->setCurrentIndex(escalas->findText(QString::fromLatin1(escala)));
+        tons->setCurrentIndex(tons->findText(QString::fromLatin1(tom)));
+        janela().mudarEscalaOuTom();
     }
     QAction* acaoMenu(const char* nome) { return controle<QMenu>("mnuBolinha")->findChild<QAction*>(nome); }
     std::vector<std::string> linhas() {
@@ -256,11 +267,7 @@ TEST_F(TformPrincipalTest, ModoEscalasOfereceDoisModosEVoltaComOsTres) {
     EXPECT_FALSE(controle<QLineEdit>("editNomeAcorde")->isVisibleTo(&janela()));
     EXPECT_TRUE(controle<QComboBox>("comboTomEscalas")->isVisibleTo(&janela()));
 
-    auto* escalas = controle<QComboBox>("comboNomeEscalas");
-    auto* tons = controle<QComboBox>("comboTomEscalas");
-    escalas->setCurrentIndex(escalas->findText("Major"));
-    tons->setCurrentIndex(tons->findText("C"));
-    janela().mudarEscalaOuTom();
+    escolherEscala("Major", "C");
     ASSERT_TRUE(braco().exibindoEscala());
     EXPECT_TRUE(braco().item(TipoItemBraco::BolinhaEscala, 0).visivel);
     const auto primeira = braco().getEscalaExibida()->getCasas();
@@ -280,6 +287,28 @@ TEST_F(TformPrincipalTest, ModoEscalasOfereceDoisModosEVoltaComOsTres) {
     EXPECT_EQ(ambiente.fachada.getIndiceAcorde(), -1);
     janela().proximo();
     EXPECT_FALSE(braco().temNotaSoando());
+}
+
+// A capo chosen while a scale shows lays it out again above the capo, with
+// the bar; taking it off brings the scale back from the nut.
+TEST_F(TformPrincipalTest, CapoNoModoEscalasRefazAsPosicoesAcimaDele) {
+    janela().entrarModoEscalas();
+    escolherEscala("Major", "C");
+    ASSERT_TRUE(braco().exibindoEscala());
+    const auto semCapo = braco().getEscalaExibida()->getCasas();
+    ASSERT_LT(*std::min_element(semCapo.begin(), semCapo.end()), 3);
+
+    janela().mudarCapo(3);
+    ASSERT_TRUE(braco().exibindoEscala());
+    EXPECT_TRUE(braco().item(TipoItemBraco::Capo).visivel);
+    const auto comCapo = braco().getEscalaExibida()->getCasas();
+    EXPECT_GE(*std::min_element(comCapo.begin(), comCapo.end()), 3);
+    EXPECT_EQ(controle<QComboBox>("comboNomeEscalas")->currentText(), "Major");
+    EXPECT_EQ(controle<QComboBox>("comboTomEscalas")->currentText(), "C");
+
+    janela().mudarCapo(0);
+    EXPECT_FALSE(braco().item(TipoItemBraco::Capo).visivel);
+    EXPECT_EQ(braco().getEscalaExibida()->getCasas(), semCapo);
 }
 
 TEST_F(TformPrincipalTest, EscalaImpossivelLimpaOBracoEAvisa) {
@@ -354,6 +383,63 @@ TEST_F(TformPrincipalTest, CifraDaImportacaoComESemForca) {
     janela().limparListaImpressao();
     EXPECT_EQ(lista()->count(), 0);
     EXPECT_EQ(janela().getListaImpressao().size(), 0);
+}
+
+// The chord-sheet window adds the song's chords under its own capo: the
+// shape's fingering at its real frets, carrying that capo, while the main
+// window keeps the capo it shows. A line under another capo is another line.
+TEST_F(TformPrincipalTest, CifraDaImportacaoSobOCapoPedido) {
+    janela().adicionarCifraImpressao("Bb", false, 3);
+    janela().adicionarCifraImpressao("Bb", false, 3);
+    janela().adicionarCifraImpressao("Bb", false);
+    EXPECT_EQ(linhas(), (std::vector<std::string>{"Bb", "Bb"}));
+    const ListaImpressao& lista = janela().getListaImpressao();
+    EXPECT_EQ(lista.getElement(0)->getCasas(), (std::vector<int32_t>{6, 5, 3, 3, 3, 6}));
+    EXPECT_EQ(lista.getElement(0)->getCapo(), 3);
+    EXPECT_EQ(lista.getElement(1)->getCapo(), 0);
+    EXPECT_EQ(lista.getElement(1)->getCasas(), (std::vector<int32_t>{-1, 1, 3, 3, 3, 1}));
+    EXPECT_EQ(ambiente.fachada.getCapo(), 0);
+    EXPECT_EQ(GerenciadorAcordes::getInstancia()->getCapo(), 0);
+
+    // Clicking the line shows it under its capo.
+    janela().clicarLinhaImpressao(0);
+    EXPECT_EQ(ambiente.fachada.getCapo(), 3);
+    EXPECT_EQ(controle<QComboBox>("comboCapo")->currentIndex(), 3);
+    EXPECT_EQ(casasNoBraco(), (std::vector<int32_t>{6, 5, 3, 3, 3, 6}));
+
+    // From the neck, an entry takes the window's capo.
+    janela().adicionar();
+    EXPECT_EQ(lista.getElement(2)->getCapo(), 3);
+    janela().mudarCapo(0);
+}
+
+// The instrument button and the capo box share the options panel's last row
+// in each language: the whole caption on the button, the box beside it inside
+// the panel, its closed face falling back on the short form of the choice.
+TEST_F(TformPrincipalTest, BotaoDoInstrumentoECapoCabemNosDoisIdiomas) {
+    struct Caso {
+        const char* idioma;
+        QString curto;
+    };
+    const Caso casos[] = {{"English", QStringLiteral("3fr")}, {"Portugu\xEAs (Brasil)", QStringLiteral("3\u00AA")}};
+    for (const auto& caso : casos) {
+        aviso.reset();
+        principal.reset();
+        ASSERT_TRUE(ambiente.idioma.idiomas().iniciar(caso.idioma)) << caso.idioma;
+        auto* botao = controle<TVantorButton3D>("btnInstrumento");
+        auto* capo = controle<QComboBox>("comboCapo");
+        const QRect b = botao->geometry();
+        const QRect c = capo->geometry();
+        EXPECT_GE(b.width(), QFontMetrics(botao->TextFont()).horizontalAdvance(botao->Text()) + 8) << caso.idioma;
+        EXPECT_LT(b.right(), c.left()) << caso.idioma;
+        EXPECT_LE(c.right(), 163) << caso.idioma;
+        EXPECT_GE(c.width(), 56) << caso.idioma;
+        EXPECT_EQ(capo->itemData(3).toString(), caso.curto) << caso.idioma;
+        EXPECT_EQ(capo->itemText(3), QStringLiteral("Capo 3")) << caso.idioma;
+    }
+    aviso.reset();
+    principal.reset();
+    ASSERT_TRUE(ambiente.idioma.idiomas().iniciar("English"));
 }
 
 // After the settings dialog: a change to an instrument with another tuning

@@ -1,6 +1,7 @@
 #include "harmony/biblioteca/GerenciadorAcordes.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
@@ -397,16 +398,75 @@ void GerenciadorAcordes::setCapo(int novo) {
     acompanharSelecao();
 }
 
-std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
-    if (casas == 0) return cifra;
-    std::string forma = Especialista::getInstancia()->transporCifra(cifra, casas, kTransporAbaixo);
-    // Shapes under their guitar spellings: the F# shape, the Bb shape.
-    static const std::pair<const char*, const char*> kGrafias[] = {
-        {"Db", "C#"}, {"Gb", "F#"}, {"D#", "Eb"}, {"A#", "Bb"}};
-    for (const auto& [de, para] : kGrafias) {
-        if (forma.rfind(de, 0) == 0) return para + forma.substr(2);
+namespace {
+
+// The bass as guitar chord charts spell it after the shape's root: sharps
+// after G, D, A, E, B and the sharp roots (D/F#, A/C#, E/G#), flats after C,
+// F and the flat roots (C/Bb, Fm/Ab), so slash shapes are found among the
+// hand-made fingerings. "7/9" is no bass.
+std::string grafiaDoBaixo(std::string forma) {
+    const size_t barra = forma.find('/');
+    if (barra == std::string::npos || barra + 1 >= forma.size() || forma[barra + 1] < 'A' || forma[barra + 1] > 'G') {
+        return forma;
+    }
+    const char acidente = forma.size() > 1 ? forma[1] : ' ';
+    const bool bemois = acidente == 'b' || (acidente != '#' && (forma[0] == 'C' || forma[0] == 'F'));
+    static const std::pair<const char*, const char*> kBaixos[] = {
+        {"Db", "C#"}, {"Eb", "D#"}, {"Gb", "F#"}, {"Ab", "G#"}, {"Bb", "A#"}};
+    for (const auto& [bemol, sustenido] : kBaixos) {
+        const char* de = bemois ? sustenido : bemol;
+        const char* para = bemois ? bemol : sustenido;
+        if (forma.compare(barra + 1, 2, de) == 0) return forma.replace(barra + 1, 2, para);
     }
     return forma;
+}
+
+}  // namespace
+
+int GerenciadorAcordes::armadura(const std::string& cifra) {
+    const Especialista& especialista = *Especialista::getInstancia();
+    const CodigoAcorde codigo = especialista.interpretarCifra(cifra);
+    const std::string raiz = especialista.getNomeNota(especialista.getRaiz(codigo));
+    // The major keys of the natural notes, A to G; each sharp on the root
+    // adds seven sharps, each flat seven flats.
+    static constexpr int kNaturais[] = {3, 5, 0, 2, 4, -1, 1};
+    if (raiz.empty() || raiz[0] < 'A' || raiz[0] > 'G') return 0;
+    int sinais = kNaturais[raiz[0] - 'A'];
+    for (size_t i = 1; i < raiz.size(); ++i) sinais += raiz[i] == '#' ? 7 : raiz[i] == 'b' ? -7 : 0;
+    // A minor chord's key is the relative minor: three sharps fewer (A 3, Am 0).
+    const std::vector<int> semitons = especialista.getSemitons(codigo);
+    const bool menor = std::count(semitons.begin(), semitons.end(), 3) > 0 &&
+                       std::count(semitons.begin(), semitons.end(), 4) == 0;
+    return menor ? sinais - 3 : sinais;
+}
+
+std::string GerenciadorAcordes::nomeForma(const std::string& cifra, int casas) {
+    return nomesFormas({cifra}, casas).front();
+}
+
+std::vector<std::string> GerenciadorAcordes::nomesFormas(const std::vector<std::string>& cifras, int casas) {
+    if (casas % 12 == 0) return cifras;
+    // Shapes are named as the key they land in writes them: of the all-flat
+    // and all-sharp spellings, the one whose chords' keys need fewer signs
+    // (Db rather than C#, F#m rather than Gbm). Where both need as many (F#
+    // or Gb alone), the sounding chords' keys decide, so flats stay flats.
+    const Especialista& especialista = *Especialista::getInstancia();
+    std::vector<std::string> bemois;
+    std::vector<std::string> sustenidos;
+    int sinaisBemois = 0;
+    int sinaisSustenidos = 0;
+    int soando = 0;
+    for (const std::string& cifra : cifras) {
+        bemois.push_back(especialista.transporCifra(cifra, casas, kTransporAbaixo));
+        sustenidos.push_back(especialista.transporCifra(cifra, 12 - ((casas % 12) + 12) % 12, kTransporAcima));
+        sinaisBemois += std::abs(armadura(bemois.back()));
+        sinaisSustenidos += std::abs(armadura(sustenidos.back()));
+        soando += armadura(cifra);
+    }
+    const bool comBemois = sinaisBemois != sinaisSustenidos ? sinaisBemois < sinaisSustenidos : soando < 0;
+    std::vector<std::string> formas = comBemois ? std::move(bemois) : std::move(sustenidos);
+    for (std::string& forma : formas) forma = grafiaDoBaixo(std::move(forma));
+    return formas;
 }
 
 std::string GerenciadorAcordes::getNomeFormaAtual() const {

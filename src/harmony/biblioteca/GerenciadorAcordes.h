@@ -93,8 +93,17 @@ public:
     // ("G" for a Bb with the capo at 3); empty without a capo or a chord.
     std::string getNomeFormaAtual() const;
     // The shape of a sounding chord symbol under a capo at casas frets, in the
-    // symbol's own wording; the symbol itself at 0.
+    // symbol's own wording, its accidentals those of the key it lands in; the
+    // symbol itself at 0.
     static std::string nomeForma(const std::string& cifra, int casas);
+    // The shapes of a song's chords under that capo, spelled alike: all with
+    // the accidentals of the key the song lands in. DException for a symbol
+    // that does not read.
+    static std::vector<std::string> nomesFormas(const std::vector<std::string>& cifras, int casas);
+    // The key signature of a chord symbol's own key (sharps positive, flats
+    // negative): a major key for a major chord, the minor key for a minor
+    // one (G 1, F -1, Am 0, Bbm -5).
+    static int armadura(const std::string& cifra);
     // How the easiest of the chord's hand-made guitar fingerings plays (not
     // the generated ones); Nenhuma for a symbol that does not read or a chord
     // the database lacks.

@@ -377,12 +377,69 @@ TEST_F(GerenciadorAcordesTest, ComCapoAsFormasGuardadasSobemAteAsCasasReais) {
     PosicaoHarmonicaInstrumentoCordas forma({X, 5, 7, 7, 7, 5}, {6, 1, 2, 3, 4, 1});
     EXPECT_TRUE(gerenciador->encontrarPosicao(&forma));
     EXPECT_EQ(gerenciador->getIndicePosicao(), 1);
+    // Each carries its capo, so a print of it marks where the capo sits.
+    const auto* atual = dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(gerenciador->getPosicaoAcordeAtual());
+    ASSERT_NE(atual, nullptr);
+    EXPECT_EQ(atual->getCapo(), 2);
 
     // Taking the capo off gives the database's own list back, untouched.
     gerenciador->setCapo(0);
     ASSERT_TRUE(gerenciador->setAcorde("C"));
     EXPECT_EQ(gerenciador->getNomeFormaAtual(), "");
     EXPECT_EQ(casasDe(gerenciador->getPosicaoAcordeAtual()), (Casas{X, 3, 2, 0, 1, 0}));
+    EXPECT_EQ(dynamic_cast<const PosicaoHarmonicaInstrumentoCordas*>(gerenciador->getPosicaoAcordeAtual())->getCapo(), 0);
+}
+
+// A shape takes the accidentals of the key it lands in: of its two
+// spellings, the one whose key needs fewer signs; where both need six (F# or
+// Gb, D#m or Ebm) the sounding chord's key decides.
+TEST_F(GerenciadorAcordesTest, NomeDaFormaSoletradoPelaTonalidadeEmQueCai) {
+    struct Caso {
+        const char* soa;
+        int capo;
+        const char* forma;
+    };
+    const Caso casos[] = {
+        {"Bb", 3, "G"},     {"Bb", 1, "A"},     {"Gm", 1, "F#m"},   {"Eb", 2, "Db"},    {"Eb", 1, "D"},
+        {"Ab", 2, "Gb"},    {"Cm", 2, "Bbm"},   {"G", 1, "F#"},     {"Em", 1, "D#m"},   {"Fm", 2, "Ebm"},
+        {"C", 1, "B"},      {"Am", 1, "G#m"},   {"Dm", 1, "C#m"},   {"D", 1, "Db"},     {"E", 1, "Eb"},
+        {"A", 1, "Ab"},     {"F#m", 2, "Em"},   {"C#m", 4, "Am"},   {"B7", 2, "A7"},    {"Bb/D", 3, "G/B"},
+        {"Db", 1, "C"},     {"Gb", 1, "F"},     {"Ab7", 1, "G7"},   {"Bbm7", 3, "Gm7"}, {"C", 0, "C"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::nomeForma(c.soa, c.capo), c.forma) << c.soa << " " << c.capo;
+
+}
+
+// A song's shapes share the accidentals of the key they land in: a song in
+// Eb reads Db Bbm Gb Ab under capo 2 (it used to read C# Bbm F# Ab) but
+// B G#m E F# under capo 4, where the lone Bb alone would become Gb.
+TEST_F(GerenciadorAcordesTest, FormasDeUmaCancaoComOsMesmosAcidentes) {
+    struct Caso {
+        std::vector<std::string> soam;
+        int capo;
+        std::vector<std::string> formas;
+    };
+    const Caso casos[] = {
+        {{"Eb", "Cm", "Ab", "Bb"}, 2, {"Db", "Bbm", "Gb", "Ab"}},
+        {{"Eb", "Cm", "Ab", "Bb"}, 4, {"B", "G#m", "E", "F#"}},
+        {{"D", "G", "A", "Bm", "Em"}, 1, {"Db", "Gb", "Ab", "Bbm", "Ebm"}},
+        {{"C", "Am", "F", "G", "Dm", "Em"}, 1, {"B", "G#m", "E", "F#", "C#m", "D#m"}},
+        {{"Bb", "Gm", "Eb", "F"}, 1, {"A", "F#m", "D", "E"}},
+        {{"Bb", "Gm", "Eb", "F"}, 0, {"Bb", "Gm", "Eb", "F"}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::nomesFormas(c.soam, c.capo), c.formas) << c.soam.front() << c.capo;
+    EXPECT_EQ(GerenciadorAcordes::nomeForma("Bb", 4), "Gb");
+    EXPECT_THROW(GerenciadorAcordes::nomesFormas({"C", "Intro"}, 2), DException);
+}
+
+TEST_F(GerenciadorAcordesTest, ArmaduraDaTonalidadeDoAcorde) {
+    struct Caso {
+        const char* cifra;
+        int sinais;
+    };
+    const Caso casos[] = {{"C", 0},   {"G", 1},     {"F", -1},  {"Am", 0},   {"Bbm", -5}, {"F#", 6},  {"Gb", -6},
+                          {"D#m", 6}, {"Ebm", -6}, {"Bb7", -2}, {"Cm7", -3}, {"C#m", 4},  {"E/G#", 4}};
+    for (const auto& c : casos) EXPECT_EQ(GerenciadorAcordes::armadura(c.cifra), c.sinais) << c.cifra;
 }
 
 TEST_F(GerenciadorAcordesTest, CapoForaDoBracoERecusado) {
@@ -400,3 +457,43 @@ TEST_F(GerenciadorAcordesTest, MudarOCapoRefazOAcordeSelecionado) {
     EXPECT_NE(comCapo, semCapo);
     for (const int32_t casa : comCapo) EXPECT_TRUE(casa == X || casa >= 2) << casa;
 }
+
+namespace {
+
+// A shape's name as guitar charts write it: the root in its guitar spelling,
+// the bass spelt after that root, so that D/F# and A/C# are the listed shapes.
+TEST(NomeForma, RaizEBaixoComoOsGuitarristasEscrevem) {
+    struct Case {
+        const char* idioma;
+        const char* cifra;
+        int capo;
+        const char* forma;
+    };
+    const Case casos[] = {
+        {"English", "Bb", 3, "G"},
+        // Db major needs five flats, C# seven sharps.
+        {"English", "Eb", 2, "Db"},
+        {"English", "B", 5, "F#"},
+        {"English", "F", 2, "Eb"},
+        {"English", "F/A", 3, "D/F#"},
+        {"English", "Bb/D", 1, "A/C#"},
+        {"English", "F#/A#", 2, "E/G#"},
+        {"English", "E/G#", 2, "D/F#"},
+        {"English", "Eb/G", 3, "C/E"},
+        {"English", "D/C", 2, "C/Bb"},
+        {"English", "Ab/C", 3, "F/A"},
+        {"English", "Gm/Bb", 2, "Fm/Ab"},
+        {"English", "C#m/B", 2, "Bm/A"},
+        {"English", "Db7/F", 1, "C7/E"},
+        {"English", "Bb", 0, "Bb"},
+        // In the Brazilian notation "7/9" is a ninth, not a bass.
+        {kPortugues, "C7/9", 3, "A7/9"},
+        {kPortugues, "Bb/D", 1, "A/C#"},
+    };
+    for (const auto& c : casos) {
+        IdiomaDeTeste idioma(c.idioma);
+        EXPECT_EQ(GerenciadorAcordes::nomeForma(c.cifra, c.capo), c.forma) << c.cifra << " capo " << c.capo;
+    }
+}
+
+}  // namespace
