@@ -1,7 +1,6 @@
 #include "import/CapoFolha.h"
 
 #include <algorithm>
-#include <map>
 
 #include "core/base/Excecoes.h"
 #include "core/base/Texto1252.h"
@@ -85,21 +84,7 @@ int capoIndicado(std::string_view folha, FormatoFolha formato) {
 linhaCifra::Reescrita reescritaDeCapo(std::string_view folha, FormatoFolha formato, int de, int para) {
     if (para == de) return [](const std::string& cifra) { return cifra; };
     if (para > de) {
-        // The song's shapes share one spelling, the one sheet-capo gives them;
-        // a chord the song's list misses is named on its own.
-        const int casas = para - de;
-        const std::vector<std::string> cifras = folhaCifra::acordes(folha, formato);
-        std::map<std::string, std::string> formas;
-        try {
-            const std::vector<std::string> nomes = GerenciadorAcordes::nomesFormas(cifras, casas);
-            for (size_t i = 0; i < cifras.size() && i < nomes.size(); ++i) formas.emplace(cifras[i], nomes[i]);
-        } catch (const DException&) {
-            formas.clear();
-        }
-        return [casas, formas = std::move(formas)](const std::string& cifra) {
-            const auto achada = formas.find(cifra);
-            return achada != formas.end() ? achada->second : GerenciadorAcordes::nomeForma(cifra, casas);
-        };
+        return [casas = para - de](const std::string& cifra) { return GerenciadorAcordes::nomeForma(cifra, casas); };
     }
     const int semitons = de - para;
     const Acidentes acidentes =
