@@ -216,11 +216,7 @@ void TformImportarCifra::criarControles() {
         const QSize estreito(largura, colarBotao->height());
         int x = kMargem;
         for (TVantorButton3D* b : {colarBotao, abrirBotao, salvarBotao}) {
-            // Pressed picture first: setting a picture shows it, and the
-            // button must rest released.
-            b->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoPressionado").scaled(estreito));
-            b->SetImagemSolta(pixmapIdioma("geral", "imgBotaoSolto").scaled(estreito));
-            b->SetPressed(false);
+            redimensionarBotao(b, "imgBotao", estreito);
             b->move(x, yBotoes);
             x += largura + kEspaco;
         }
