@@ -87,6 +87,11 @@ void conferirChordPro(const std::string& folha) {
     // long lines, where the brackets ChordPro adds (and a lyric line merged
     // below a chord line) push chords past the part of a line that is searched.
     if (folha.find_first_of("{}#") != std::string::npos || folha.find('\0') != std::string::npos) return;
+    // A symbol longer than a bracket may hold ("Em444...4") goes into ChordPro
+    // as a remark in brackets, no chord: it has no fair way back.
+    for (const auto& a : folhaCifra::acordes(folha, FormatoFolha::Texto)) {
+        if (a.size() > tokensCifra::kMaxCaracteresColchete && linhaCifra::ehCifra(a)) return;
+    }
     for (const auto& l : folhaCifra::dividir(folha)) {
         if (l.texto.size() > tokensCifra::kMaxCaracteresLinha / 2) return;
         // A whole line in brackets holding a chord among other words ("[Parte A]",

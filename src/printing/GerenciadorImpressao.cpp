@@ -7,6 +7,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
+#include "harmony/GerenciadorAcordes.h"
 #include "harmony/InterpreteCifras.h"
 #include "harmony/Rotulos.h"
 #include "instruments/GerenciadorInstrumentos.h"
@@ -68,6 +69,16 @@ int capoDe(const Posicao& posicao) {
         if (casa >= 0 && casa < capo) return 0;
     }
     return capo;
+}
+
+// The shape's name of a sounding chord under the capo; a name that does not
+// read as a chord stays as it is.
+std::string nomeDaForma(const std::string& nome, int capo) {
+    try {
+        return GerenciadorAcordes::nomeForma(nome, capo);
+    } catch (const DException&) {
+        return nome;
+    }
 }
 
 }  // namespace
@@ -172,7 +183,9 @@ private:
         const int capo = capoDe(posicao);
         const bool barra = capo > 0 && *std::max_element(casas.begin(), casas.end()) - capo < 5;
         s->setFonte("Times New Roman", truncar(1.5 * f));
-        std::string nome = posicao.getNome();
+        // Under a capo the hand makes the shape, so the diagram is named as
+        // the shape ("G" for a Bb at capo 3), as the sheet shown in shapes.
+        std::string nome = capo > 0 ? nomeDaForma(posicao.getNome(), capo) : posicao.getNome();
         if (capo > 0 && (capo != capoNoCabecalho || !barra))
             nome = textoCom("textoCapoAcorde", {nome, std::to_string(capo)});
         s->escreverTexto(truncar(x + 0.5 * w - s->larguraTexto(nome) / 2.0), truncar(topo + fh / 3), nome);

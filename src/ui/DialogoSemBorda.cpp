@@ -110,6 +110,12 @@ QLabel* DialogoSemBorda::criarTitulo() {
     return titulo;
 }
 
+void DialogoSemBorda::redimensionarBotao(TVantorButton3D* botao, const std::string& chaveImagem, const QSize& tamanho) {
+    botao->SetImagemPressionada(pixmapIdioma("geral", chaveImagem + "Pressionado").scaled(tamanho));
+    botao->SetImagemSolta(pixmapIdioma("geral", chaveImagem + "Solto").scaled(tamanho));
+    botao->SetPressed(false);
+}
+
 TVantorButton3D* DialogoSemBorda::criarBotaoFechar() {
     TVantorButton3D* fechar = criarBotao(corpoDialogo, "btnFechar", "imgBtnFechar");
     fechar->setToolTip(textoQt(GerenciadorIdiomas::getInstancia()->getTexto("geral", "hintBtnFechar")));

@@ -20,6 +20,9 @@ public:
     // "<chave>Pressionado" of section "geral", with a caption when given.
     static TVantorButton3D* criarBotao(QWidget* pai, const char* nome, const std::string& chaveImagem,
                                        const QString& legenda = QString());
+    // The button's pictures stretched to another size, the button resting
+    // released (the pressed picture goes first: setting a picture shows it).
+    static void redimensionarBotao(TVantorButton3D* botao, const std::string& chaveImagem, const QSize& tamanho);
 
     // The dark look of the controls, for pop-ups that live outside corpo().
     static QString estiloControles();

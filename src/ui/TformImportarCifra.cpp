@@ -212,8 +212,7 @@ void TformImportarCifra::criarControles() {
         const QSize estreito(largura, colarBotao->height());
         int x = kMargem;
         for (TVantorButton3D* b : {colarBotao, abrirBotao, salvarBotao}) {
-            b->SetImagemSolta(pixmapIdioma("geral", "imgBotaoSolto").scaled(estreito));
-            b->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoPressionado").scaled(estreito));
+            redimensionarBotao(b, "imgBotao", estreito);
             b->move(x, yBotoes);
             x += largura + kEspaco;
         }

@@ -75,8 +75,7 @@ TformImpressao::TformImpressao(QWidget* pai)
     btnImagem = criarBotao(base, "btnSalvarImagem", "imgBotao", textoQt("fmImpressao", "btnSalvarImagem"));
     // As wide as the lists above it, so that its longer caption fits.
     const QSize larga(rotulos->width(), btnImagem->height() - 2);
-    btnImagem->SetImagemSolta(pixmapIdioma("geral", "imgBotaoSolto").scaled(larga));
-    btnImagem->SetImagemPressionada(pixmapIdioma("geral", "imgBotaoPressionado").scaled(larga));
+    redimensionarBotao(btnImagem, "imgBotao", larga);
     btnImagem->move(rotulos->x(), (rotulos->geometry().bottom() + yBotoes - btnImagem->height()) / 2);
 
     fechar = criarBotaoFechar();

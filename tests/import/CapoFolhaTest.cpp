@@ -90,6 +90,8 @@ TEST(CapoFolha, CadaCasoDeCapo) {
         // No opening lines: the capo line comes first; shapes spelled as the key they land in (Db major).
         {"Eb    Ab    Bb7\nla la la\n", FormatoFolha::Texto, 2, "Capo: 2\nDb    Gb    Ab7\nla la la\n"},
         {"E   B7   C#m  A\n", FormatoFolha::Texto, 4, "Capo: 4\nC   G7   Am   F\n"},
+        // One spelling for the whole song, never F# beside Db.
+        {"B    E    F#   G#m\n", FormatoFolha::Texto, 5, "Capo: 5\nGb   B    Db   Ebm\n"},
         // From one capo to another: the capo's own words stay.
         {"Capotraste na 3\xAA casa\nG    C   D\n", FormatoFolha::Texto, 5,
          "Capotraste na 5\xAA casa\nF    Bb  C\n"},

@@ -188,16 +188,18 @@ TEST_F(GerenciadorImpressaoTest, DiagramaSobCapoPendeDaBarraNaCasaReal) {
     EXPECT_LT(romano->x2, d.xCorda0);
     EXPECT_NEAR((romano->y1 + romano->y2) / 2.0, d.topoGrade, 1.0);
     EXPECT_EQ(pagina().texto("IV"), nullptr);
-    EXPECT_NE(pagina().texto("Bb"), nullptr);
+    // The hand makes the G shape: the diagram says so, as the sheet in shapes.
+    EXPECT_EQ(pagina().texto("Bb"), nullptr);
+    EXPECT_NE(pagina().texto("G"), nullptr);
     const Desenho* cabecalho = pagina().texto("Capo 3");
     ASSERT_NE(cabecalho, nullptr);
     EXPECT_NEAR((cabecalho->x1 + cabecalho->x2) / 2.0, 2892 / 2.0, 1.0);
-    EXPECT_LT(cabecalho->y2, pagina().texto("Bb")->y1);
+    EXPECT_LT(cabecalho->y2, pagina().texto("G")->y1);
 }
 
-// Each diagram says its capo beside the chord where the header cannot: the
-// list mixes capos, or a shape lies too high for the bar to show. A fingering
-// with a note behind its capo is drawn as without one.
+// Each diagram, named as its shape, says its capo beside the name where the
+// header cannot: the list mixes capos, or a shape lies too high for the bar
+// to show. A fingering with a note behind its capo is drawn as without one.
 TEST_F(GerenciadorImpressaoTest, CapoAoLadoDoNomeQuandoOCabecalhoNaoDiz) {
     struct Caso {
         std::vector<PosicaoHarmonicaInstrumentoCordas> lista;
@@ -208,16 +210,16 @@ TEST_F(GerenciadorImpressaoTest, CapoAoLadoDoNomeQuandoOCabecalhoNaoDiz) {
     const Caso casos[] = {
         {{sobCapo(3, "Bb", {6, 5, 3, 3, 3, 6}, {2, 1, 0, 0, 0, 3}), dedilhado("C", {X, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0})},
          "",
-         {"Bb (capo 3)", "C"},
+         {"G (capo 3)", "C"},
          1},
         {{sobCapo(3, "Bb", {6, 5, 3, 3, 3, 6}, {2, 1, 0, 0, 0, 3}), sobCapo(2, "E", {X, 4, 6, 6, 6, 4}, {0, 1, 2, 3, 4, 1})},
          "",
-         {"Bb (capo 3)", "E (capo 2)"},
+         {"G (capo 3)", "D (capo 2)"},
          2},
         // The E shape high up, its open strings held by the capo at 2.
         {{sobCapo(2, "F#", {X, X, 2, 11, 9, 2}, {0, 0, 0, 3, 1, 0}), sobCapo(2, "E", {X, 4, 6, 6, 6, 4}, {0, 1, 2, 3, 4, 1})},
          "Capo 2",
-         {"F# (capo 2)", "E"},
+         {"E (capo 2)", "D"},
          1},
         {{sobCapo(5, "C", {X, 3, 2, 0, 1, 0}, {0, 3, 2, 0, 1, 0})}, "", {"C"}, 0},
     };

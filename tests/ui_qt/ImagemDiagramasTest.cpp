@@ -192,6 +192,7 @@ TEST_F(SalvarImagemTest, BotaoGravaAListaComOsRotulosEscolhidos) {
     principal.listaImpressao.addElement(&c);
     principal.listaImpressao.addElement(&d);
     EXPECT_EQ(dialogo.btnSalvarImagem()->Text(), QStringLiteral("Save as picture\u2026"));
+    EXPECT_FALSE(dialogo.btnSalvarImagem()->Pressed()) << "a widened button rests released";
     dialogo.grab().save(caminho("dialogo-impressao.png"));
 
     // A name without an extension takes the chosen filter's.

@@ -105,6 +105,10 @@ TEST_F(TformImportarCifraTest, JanelaSemBordaComAsLegendasDoIdioma) {
     for (auto* b : {janela.btnTransporAcima(), janela.btnTransporAbaixo(), janela.btnColar(), janela.btnAjuda()}) {
         EXPECT_FALSE(b->PictureUp().isNull()) << b->objectName().toStdString();
     }
+    // The narrowed buttons rest released, like the others.
+    for (auto* b : {janela.btnColar(), janela.btnAbrir(), janela.btnSalvar(), janela.btnImprimir()}) {
+        EXPECT_FALSE(b->Pressed()) << b->objectName().toStdString();
+    }
     janela.show();
     EXPECT_TRUE(janela.grab().save(pastaVistas() + "/importar-cifra-inicio.png"));
     {
