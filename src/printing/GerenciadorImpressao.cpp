@@ -7,7 +7,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "harmony/InterpreteCifras.h"
 #include "harmony/Rotulos.h"
 #include "instruments/GerenciadorInstrumentos.h"
