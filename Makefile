@@ -12,7 +12,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 FUZZ_SECONDS_TEST ?= 5
 
-.PHONY: all deps build run test test-main test-sanitize test-fuzz fuzz fuzz-build bench install uninstall package clean
+.PHONY: all deps build run test test-main test-sanitize test-fuzz fuzz fuzz-build bench layers install uninstall package clean
 
 all: build
 
@@ -61,6 +61,10 @@ fuzz: fuzz-build
 
 bench: build
 	@scripts/bench $(BUILD_DIR)
+
+# No file includes a header of a higher floor (also a test of `make test`).
+layers:
+	@scripts/check-layers src
 
 # Sets $$sudo to "sudo" when not root and the destination (or the nearest
 # folder that exists on the way to it) is not writable.

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "IdiomaBench.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 
 namespace {

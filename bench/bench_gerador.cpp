@@ -13,7 +13,7 @@
 
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "harmony/InterpreteCifras.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/Fingering.h"

@@ -11,7 +11,7 @@
 #include "instruments/InstrumentoCordas.h"
 #include "printing/GerenciadorImpressao.h"
 #include "printing/Impressora.h"
-#include "printing/SuperficieDesenho.h"
+#include "scales/SuperficieDesenho.h"
 
 namespace {
 

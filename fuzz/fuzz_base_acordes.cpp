@@ -5,7 +5,7 @@
 #include "AmbienteFuzz.h"
 #include "core/base/Excecoes.h"
 #include "core/base/ProblemasLeitura.h"
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     AmbienteFuzz& ambiente = AmbienteFuzz::get();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "instruments/TXMLParser.h"
+#include "core/base/TXMLParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     TXMLParser scanner;

@@ -12,7 +12,7 @@
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
 #include "harmony/InterpreteCifras.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 
 namespace cli {

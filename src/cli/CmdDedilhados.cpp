@@ -11,7 +11,7 @@
 #include "cli/OpcoesInstrumento.h"
 #include "core/base/Excecoes.h"
 #include "harmony/InterpreteCifras.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/Capotraste.h"
 #include "instruments/Fingering.h"
 #include "instruments/GeradorInstrumentoCordas.h"

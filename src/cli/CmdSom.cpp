@@ -16,7 +16,7 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/PlataformaHeadless.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "harmony/Rotulos.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "scales/BaseEscalas.h"

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "cli/Cli.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 
 namespace cli {
 

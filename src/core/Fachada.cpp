@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonica.h"
 #include "printing/GerenciadorImpressao.h"
@@ -182,3 +182,21 @@ void Fachada::visualizar(int conteudo, int rotulo, int pagina, int zoom) {
 }
 
 void Fachada::mostrarPagina(int pagina, int zoom) { GerenciadorImpressao::getInstancia()->mostrarPagina(pagina, zoom); }
+
+void Fachada::visualizar(DialogoImpressao& dialogo, int conteudo, int rotulo, int pagina, int zoom) {
+    GerenciadorImpressao::getInstancia()->setDialogoImpressao(&dialogo);
+    visualizar(conteudo, rotulo, pagina, zoom);
+}
+
+void Fachada::retirarDialogoImpressao(const DialogoImpressao& dialogo) {
+    GerenciadorImpressao::retirarDialogoImpressao(&dialogo);
+}
+
+void Fachada::imprimirVisualizacao() {
+    const auto lista = FachadaGUI::getInstancia()->getCopiaListaImpressao();
+    InstrumentoCordas* instrumento = getInstrumentoAtual();
+    if (instrumento == nullptr) {
+        throw IllegalArgumentException("instrumento \xE9 NULL", "NULL", "Fachada", "imprimirVisualizacao");
+    }
+    GerenciadorImpressao::getInstancia()->imprimirVisualizacao(getTextoImpressao(), *instrumento, *lista);
+}

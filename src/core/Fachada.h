@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "harmony/BaseAcordes.h"
+#include "harmony/biblioteca/BaseAcordes.h"
 #include "instruments/Capotraste.h"
 #include "scales/Escala.h"
 #include "scales/EscalaExibicao.h"
@@ -133,6 +133,12 @@ public:
     // and shows the preview window modally.
     void visualizar(int conteudo, int rotulo, int pagina, int zoom);
     void mostrarPagina(int pagina, int zoom);
+    // Builds the preview as visualizar does; printing from the preview then
+    // goes through that dialog until it is withdrawn.
+    void visualizar(DialogoImpressao& dialogo, int conteudo, int rotulo, int pagina, int zoom);
+    void retirarDialogoImpressao(const DialogoImpressao& dialogo);
+    // What the preview shows, through the dialog given to visualizar.
+    void imprimirVisualizacao();
 
 private:
     Fachada() = default;

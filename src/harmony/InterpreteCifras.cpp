@@ -95,8 +95,6 @@ constexpr Linha kCifraInternacional[] = {
 
 constexpr const char* kSeparadores[] = {"(", ")", ".", ",", "|", "/", "\\"};
 
-const char* const kPortugues = "Portugu\xEAs (Brasil)";
-
 bool comecaCom(const std::string& texto, size_t pos, const char* token) {
     for (size_t i = 0; token[i] != '\0'; ++i) {
         if (pos + i >= texto.size() || texto[pos + i] != token[i]) return false;
@@ -151,9 +149,7 @@ Especialista* Especialista::getInstancia() {
     return unica;
 }
 
-bool Especialista::notacaoBrasileira() {
-    return GerenciadorIdiomas::getInstancia()->getNomeIdioma() == kPortugues;
-}
+bool Especialista::notacaoBrasileira() { return GerenciadorIdiomas::getInstancia()->portuguesBrasil(); }
 
 std::span<const Especialista::LinhaCifra> Especialista::tabelaCifra(bool brasileira) {
     if (brasileira) return kCifraBrasileira;
@@ -487,7 +483,7 @@ CodigoAcorde Especialista::reconhecerAcorde(const std::vector<int>& notas, int r
         const int distancia = std::abs(referencia - nota);
         const int dobrada = distancia <= 24 ? distancia % 24 : distancia % 12 + 12;
         if (dobrada == 0 || dobrada == 12) continue;
-        IndiceGrau g = dobrada < 12 ? dobrada - 1 : dobrada - 2;
+        IndiceGrau g = kGrauDosSemitons[static_cast<size_t>(dobrada)];
         if (g == kNonaAumentada && !temGrau(codigo, kTercaMaior)) g = kTercaMenor;
         if (g == kDecimaPrimeiraAumentada && !temGrau(codigo, kQuinta) && !temGrau(codigo, kQuintaDiminuta) &&
             !temGrau(codigo, kQuintaAumentada)) {

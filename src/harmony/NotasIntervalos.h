@@ -1,6 +1,8 @@
 #pragma once
 // The musical vocabulary every part of the program speaks: written note names,
 // interval degrees, the chord code and the transposition direction. Tables only.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // A written note name 0..16 (sharps and flats both), see kNotas.
@@ -89,6 +91,15 @@ inline constexpr LinhaGrau kGraus[kNumeroGraus] = {
     {9, 8},   {10, 9},  {11, 10}, {13, 11}, {14, 12}, {15, 13}, {16, 3},  {17, 15},
     {18, 16}, {19, 6},  {20, 18}, {21, 19}, {22, 9},  {23, 10},
 };
+
+// The degree that many semitones above the root (1 to 23 but 12), the table
+// above read backwards; -1 for a distance of no degree.
+inline constexpr std::array<IndiceGrau, 24> kGrauDosSemitons = [] {
+    std::array<IndiceGrau, 24> graus{};
+    graus.fill(-1);
+    for (IndiceGrau d = 0; d < kNumeroGraus; ++d) graus[static_cast<std::size_t>(kGraus[d].semitons)] = d;
+    return graus;
+}();
 
 // The sixteen degrees a chord code can hold, ascending.
 inline constexpr IndiceGrau kGrausArmazenados[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19};

@@ -4,7 +4,7 @@
 
 #include "core/base/Excecoes.h"
 #include "core/base/Texto1252.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "harmony/InterpreteCifras.h"
 #include "import/ChordPro.h"
 #include "instruments/Capotraste.h"

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/base/Excecoes.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "harmony/InterpreteCifras.h"
 
 namespace sugestaoCapo {

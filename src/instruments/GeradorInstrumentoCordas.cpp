@@ -1,6 +1,7 @@
 #include "instruments/GeradorInstrumentoCordas.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "harmony/InterpreteCifras.h"
@@ -18,23 +19,12 @@ constexpr int32_t kMaximoCordasInversoes = 5;
 // Above any pitch: nothing sounds yet.
 constexpr int32_t kSemAltura = std::numeric_limits<int32_t>::max();
 
-// Extension degrees and their distance above the root in semitones, in the
-// order their tones are listed. The folded degrees 0 and 1 are never stored:
-// a code holds them as 11 and 12.
-struct Extensao {
-    IndiceGrau grau;
-    int32_t semitons;
-};
-constexpr Extensao kExtensoes[] = {
-    {grau::kQuarta, 5},
-    {grau::kSexta, 9},
-    {grau::kNonaMenor, 13},
-    {grau::kNona, 14},
-    {grau::kNonaAumentada, 15},
-    {grau::kDecimaPrimeira, 17},
-    {grau::kDecimaPrimeiraAumentada, 18},
-    {grau::kDecimaTerceiraMenor, 20},
-    {grau::kDecimaTerceira, 21},
+// Extension degrees in the order their tones are listed. The folded degrees
+// 0 and 1 are never stored: a code holds them as 11 and 12.
+constexpr IndiceGrau kExtensoes[] = {
+    grau::kQuarta,         grau::kSexta,          grau::kNonaMenor,
+    grau::kNona,           grau::kNonaAumentada,  grau::kDecimaPrimeira,
+    grau::kDecimaPrimeiraAumentada, grau::kDecimaTerceiraMenor, grau::kDecimaTerceira,
 };
 
 }  // namespace
@@ -54,42 +44,27 @@ GeradorInstrumentoCordas* GeradorInstrumentoCordas::getInstancia() {
 TonsAcorde GeradorInstrumentoCordas::tonsDoCodigo(CodigoAcorde codigo) {
     const Especialista& e = *Especialista::getInstancia();
     const int32_t r = e.getClasseRaiz(codigo);
-    const auto acima = [r](int32_t semitons) { return classeAltura(r + semitons); };
+    const auto acima = [r](IndiceGrau g) { return classeAltura(r + kGraus[g].semitons); };
     const auto tem = [&e, codigo](IndiceGrau g) { return e.temGrau(codigo, g); };
 
     TonsAcorde t;
-    t.tonica = acima(0);
+    t.tonica = classeAltura(r);
     const IndiceNota baixo = e.getBaixo(codigo);
     t.baixo = baixo == kSemNota ? t.tonica : classeAltura(e.getClasseNota(baixo));
 
-    // Degrees 14, 17, 20 and 21 are stored as 3, 6, 9 and 10.
-    if (tem(grau::kTercaMenor)) {
-        t.terca = acima(3);
-    } else if (tem(grau::kTercaMaior)) {
-        t.terca = acima(4);
-    } else {
-        t.terca = t.tonica;
-    }
-    if (tem(grau::kQuintaDiminuta)) {
-        t.quinta = acima(6);
-    } else if (tem(grau::kQuinta)) {
-        t.quinta = acima(7);
-    } else if (tem(grau::kQuintaAumentada)) {
-        t.quinta = acima(8);
-    } else {
-        t.quinta = t.tonica;
-    }
-    if (tem(grau::kSetimaMenor)) {
-        t.setima = acima(10);
-    } else if (tem(grau::kSetimaMaior)) {
-        t.setima = acima(11);
-    } else if (tem(grau::kSexta)) {
-        t.setima = acima(9);
-    } else {
-        t.setima = 0;
-    }
-    for (const auto& x : kExtensoes) {
-        if (t.nExtensoes < TonsAcorde::kMaximoExtensoes && tem(x.grau)) t.extensoes[t.nExtensoes++] = acima(x.semitons);
+    // The first degree of the list the chord holds, else senao. Degrees 14,
+    // 17, 20 and 21 are stored as 3, 6, 9 and 10.
+    const auto primeiro = [&](std::initializer_list<IndiceGrau> graus, int32_t senao) {
+        for (const IndiceGrau g : graus) {
+            if (tem(g)) return acima(g);
+        }
+        return senao;
+    };
+    t.terca = primeiro({grau::kTercaMenor, grau::kTercaMaior}, t.tonica);
+    t.quinta = primeiro({grau::kQuintaDiminuta, grau::kQuinta, grau::kQuintaAumentada}, t.tonica);
+    t.setima = primeiro({grau::kSetimaMenor, grau::kSetimaMaior, grau::kSexta}, 0);
+    for (const IndiceGrau g : kExtensoes) {
+        if (t.nExtensoes < TonsAcorde::kMaximoExtensoes && tem(g)) t.extensoes[t.nExtensoes++] = acima(g);
     }
     return t;
 }

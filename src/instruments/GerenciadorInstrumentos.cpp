@@ -1,5 +1,7 @@
 #include "instruments/GerenciadorInstrumentos.h"
 
+#include <algorithm>
+
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
@@ -8,11 +10,22 @@
 namespace {
 
 constexpr const char* kClasse = "GerenciadorInstrumentos";
-constexpr const char* kPortugues = "Portugu\xEAs (Brasil)";
 
 std::unique_ptr<GerenciadorInstrumentos>& instanciaUnica() {
     static std::unique_ptr<GerenciadorInstrumentos> instancia;
     return instancia;
+}
+
+// Never destroyed: managers that are single instances withdraw during the
+// program's end, in no particular order with this list.
+std::vector<ObservadorInstrumento*>& observadores() {
+    static auto* lista = new std::vector<ObservadorInstrumento*>();
+    return *lista;
+}
+
+void avisarObservadores() {
+    const std::vector<ObservadorInstrumento*> avisados = observadores();
+    for (ObservadorInstrumento* observador : avisados) observador->instrumentoMudou();
 }
 
 std::string caminhoDaBase(Plataforma& plataforma) {
@@ -33,7 +46,7 @@ GerenciadorInstrumentos::GerenciadorInstrumentos(std::string caminho, Plataforma
     }
     const GerenciadorIdiomas* idiomas = GerenciadorIdiomas::getInstancia();
     // The Brazilian guitar sound is the nylon-string one; elsewhere steel strings.
-    const int32_t somViolao = idiomas->getNomeIdioma() == kPortugues ? 24 : 25;
+    const int32_t somViolao = idiomas->portuguesBrasil() ? 24 : 25;
     instrumentosPadrao.push_back(std::make_shared<InstrumentoCordas>(
         idiomas->getTexto("geral", "violaoPadrao"), idiomas->getTexto("geral", "descricaoViolaoPadrao"), 6, 12, 3,
         somViolao, std::vector<int32_t>{40, 45, 50, 55, 59, 64}, true));
@@ -55,6 +68,14 @@ GerenciadorInstrumentos* GerenciadorInstrumentos::getInstancia() {
 
 void GerenciadorInstrumentos::substituirInstancia(std::unique_ptr<GerenciadorInstrumentos> novo) {
     instanciaUnica() = std::move(novo);
+    if (instanciaUnica()) avisarObservadores();
+}
+
+void GerenciadorInstrumentos::observar(ObservadorInstrumento* observador) { observadores().push_back(observador); }
+
+void GerenciadorInstrumentos::deixarDeObservar(ObservadorInstrumento* observador) {
+    auto& lista = observadores();
+    lista.erase(std::remove(lista.begin(), lista.end(), observador), lista.end());
 }
 
 std::unique_ptr<GerenciadorInstrumentos> GerenciadorInstrumentos::criar(Plataforma& plataforma) {
@@ -78,6 +99,7 @@ void GerenciadorInstrumentos::setInstrumento(int indice) {
     }
     instrumentoAtual = std::move(novo);
     nomeInstrumentoAtual = instrumentoAtual->getName();
+    if (this == instanciaUnica().get()) avisarObservadores();
 }
 
 std::shared_ptr<InstrumentoCordas> GerenciadorInstrumentos::getInstrumento(int indice) {

@@ -11,6 +11,15 @@
 class Plataforma;
 class XMLInstrumentoParser;
 
+// Told after the single instance's current instrument changed (a new one set,
+// or a manager installed in its place), so what was made for the old one is
+// made again at once rather than on the next question.
+class ObservadorInstrumento {
+public:
+    virtual ~ObservadorInstrumento() = default;
+    virtual void instrumentoMudou() = 0;
+};
+
 class GerenciadorInstrumentos {
 public:
     static constexpr int kNumeroInstrumentosPadrao = 2;
@@ -33,6 +42,9 @@ public:
     // A manager wired like the single instance, over the given platform and the
     // language loaded now (the command-line tool builds one per run).
     static std::unique_ptr<GerenciadorInstrumentos> criar(Plataforma& plataforma);
+    // Observers stay registered until withdrawn; they are not owned.
+    static void observar(ObservadorInstrumento* observador);
+    static void deixarDeObservar(ObservadorInstrumento* observador);
 
     // Null until the first setInstrumento. Stays valid until the next change
     // of instrument (the previous one until the one after).

@@ -209,3 +209,20 @@ bool PosicaoHarmonicaInstrumentoCordas::maisFacil(const PosicaoHarmonica* a, con
     };
     return chave(pa) < chave(pb);
 }
+
+int32_t PosicaoHarmonicaInstrumentoCordas::alturaMarcada(const std::vector<int32_t>& afinacao) const {
+    if (cordaMarcada < 0 || cordaMarcada >= static_cast<int32_t>(afinacao.size())) return -1;
+    return afinacao[static_cast<size_t>(cordaMarcada)] + casaMarcada;
+}
+
+int32_t PosicaoHarmonicaInstrumentoCordas::cordaDaClasse(int classe, const std::vector<int32_t>& afinacao,
+                                                         int32_t numeroCasas, bool daMaisAguda) const {
+    const auto classeDe = [](int altura) { return ((altura % 12) + 12) % 12; };
+    const size_t cordas = std::min({afinacao.size(), casas.size(), dedos.size()});
+    for (size_t i = 0; i < cordas; ++i) {
+        const size_t s = daMaisAguda ? cordas - 1 - i : i;
+        if (!dedoOuNenhum(dedos[s]) || casas[s] < 0 || casas[s] > numeroCasas) continue;
+        if (classeDe(afinacao[s] + casas[s]) == classeDe(classe)) return static_cast<int32_t>(s);
+    }
+    return -1;
+}

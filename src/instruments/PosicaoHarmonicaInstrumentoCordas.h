@@ -13,6 +13,10 @@ public:
     static constexpr int32_t kSemDedo = 0;
     static constexpr int32_t kDedoAbafada = 6;
     static constexpr int32_t kCordaAbafada = -1;
+    // A finger of the hand, index to little finger.
+    static constexpr bool dedoDaMao(int32_t dedo) { return dedo >= 1 && dedo <= 4; }
+    // What a string's finger label shows: a finger, or 0 for none.
+    static constexpr bool dedoOuNenhum(int32_t dedo) { return dedo == kSemDedo || dedoDaMao(dedo); }
 
     PosicaoHarmonicaInstrumentoCordas();
     // casas: one fret per string, index 0 = lowest-pitched string (-1 muted,
@@ -70,6 +74,15 @@ public:
     std::vector<int32_t> getNotas(const std::vector<int32_t>& afinacao, int32_t numeroCasas) const;
     // The same on the current instrument's neck (no upper limit while there is none).
     std::vector<int32_t> getNotas(const std::vector<int32_t>& afinacao) const;
+
+    // The root under the dots: the marked string's pitch at the marked fret;
+    // -1 when no string of the tuning is marked.
+    int32_t alturaMarcada(const std::vector<int32_t>& afinacao) const;
+    // The string that plays pitch class classe (open or under a finger, on the
+    // neck's numeroCasas frets), looking from the lowest-pitched string up or
+    // from the highest down; -1 when none does.
+    int32_t cordaDaClasse(int classe, const std::vector<int32_t>& afinacao, int32_t numeroCasas,
+                          bool daMaisAguda) const;
 
     // Display order of generated fingerings: the lower frets first.
     static bool menorSomaCasas(const PosicaoHarmonica* a, const PosicaoHarmonica* b);

@@ -22,7 +22,7 @@
 
 #include "core/base/ProblemasLeitura.h"
 #include "instruments/InstrumentoCordas.h"
-#include "instruments/TXMLParser.h"
+#include "core/base/TXMLParser.h"
 
 class Plataforma;
 

@@ -7,13 +7,13 @@
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "harmony/InterpreteCifras.h"
 #include "harmony/Rotulos.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
 #include "printing/Impressora.h"
-#include "printing/SuperficieDesenho.h"
+#include "scales/SuperficieDesenho.h"
 
 namespace {
 
@@ -33,12 +33,9 @@ using Posicao = PosicaoHarmonicaInstrumentoCordas;
 // plays it. Nothing when neither is found.
 std::optional<int> alturaRaiz(const Posicao& posicao, const InstrumentoCordas& instrumento) {
     const auto afinacao = instrumento.getAfinacao();
-    const auto casas = posicao.getCasas();
-    const auto dedos = posicao.getDedos();
-    const int marcada = posicao.getCordaMarcada();
-    if (marcada >= 0) {
-        if (marcada < static_cast<int>(afinacao.size())) return afinacao[static_cast<size_t>(marcada)] + posicao.getCasaMarcada();
-        return std::nullopt;
+    if (posicao.getCordaMarcada() >= 0) {
+        const int marcada = posicao.alturaMarcada(afinacao);
+        return marcada >= 0 ? std::optional<int>(marcada) : std::nullopt;
     }
     int classe = -1;
     try {
@@ -47,13 +44,9 @@ std::optional<int> alturaRaiz(const Posicao& posicao, const InstrumentoCordas& i
     } catch (const DException&) {
         return std::nullopt;
     }
-    const size_t cordas = std::min({afinacao.size(), casas.size(), dedos.size()});
-    for (size_t s = cordas; s-- > 0;) {
-        if (dedos[s] < 0 || dedos[s] > 4 || casas[s] < 0 || casas[s] > instrumento.getNumeroCasas()) continue;
-        const int altura = afinacao[s] + casas[s];
-        if (((altura % 12) + 12) % 12 == ((classe % 12) + 12) % 12) return altura;
-    }
-    return std::nullopt;
+    const int corda = posicao.cordaDaClasse(classe, afinacao, instrumento.getNumeroCasas(), true);
+    if (corda < 0) return std::nullopt;
+    return afinacao[static_cast<size_t>(corda)] + posicao.getCasas()[static_cast<size_t>(corda)];
 }
 
 // The language's text with its "%1", "%2" ... replaced by the values in order.
@@ -256,15 +249,11 @@ private:
                     fonte = 0.8 * f;
                     break;
                 case kIntervalos:
-                    if (raiz) {
-                        int r = *raiz;
-                        while (r > altura) r -= 12;
-                        texto = nomeIntervalo((altura - r) % 24);
-                    }
+                    if (raiz) texto = nomeIntervalo(altura - *raiz);
                     fonte = 0.7 * f;
                     break;
                 default:
-                    if (dedo >= 1 && dedo <= 4) texto = std::to_string(dedo);
+                    if (Posicao::dedoDaMao(dedo)) texto = std::to_string(dedo);
                     break;
             }
             if (texto.empty()) continue;
@@ -458,6 +447,15 @@ void GerenciadorImpressao::imprimir(DialogoImpressao& dialogo, int conteudoEscol
         Plataforma::atual().mostrarMensagem(GerenciadorIdiomas::getInstancia()->getTexto("fmImpressao", "erroImpressora"),
                                             std::string(), BotoesMensagem::Ok);
     }
+}
+
+void GerenciadorImpressao::retirarDialogoImpressao(const DialogoImpressao* dialogo) {
+    if (instancia() && instancia()->dialogoImpressao == dialogo) instancia()->dialogoImpressao = nullptr;
+}
+
+void GerenciadorImpressao::imprimirVisualizacao(const std::string& texto, const InstrumentoCordas& instrumento,
+                                                const ListaImpressao& lista) {
+    if (dialogoImpressao != nullptr) imprimir(*dialogoImpressao, conteudo, rotulo, texto, instrumento, lista);
 }
 
 void GerenciadorImpressao::visualizar(int conteudoEscolhido, int rotuloEscolhido, int pagina, int zoomEscolhido,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 
 class DialogoImpressao;
 class Impressora;
@@ -76,6 +76,15 @@ public:
     // instrument and a fresh copy of the print list. A page number outside
     // the document shows the nearest page.
     void mostrarPagina(int pagina, int zoom);
+    // The print dialog of the window that opens the preview (not owned;
+    // nullptr withdraws it). Printing from the preview goes through it.
+    void setDialogoImpressao(DialogoImpressao* dialogo) { dialogoImpressao = dialogo; }
+    // Withdraws the dialog from the single instance, if there is one, without making one.
+    static void retirarDialogoImpressao(const DialogoImpressao* dialogo);
+    // What the last preview shows (its content and labels) through that
+    // dialog, as imprimir; nothing without a dialog.
+    void imprimirVisualizacao(const std::string& texto, const InstrumentoCordas& instrumento,
+                              const ListaImpressao& lista);
 
     // The preview pages of the last preview, in order.
     const std::vector<std::unique_ptr<SuperficieDesenho>>& getPaginas() const { return paginas; }
@@ -112,6 +121,7 @@ private:
     int zoom = 100;
     int conteudo = kDiagramas;
     int rotulo = kDedos;
+    DialogoImpressao* dialogoImpressao = nullptr;
     Metricas metricas;
     int numeroPaginas = 0;
     std::vector<std::unique_ptr<SuperficieDesenho>> paginas;

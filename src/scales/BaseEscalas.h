@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "instruments/TXMLParser.h"
+#include "core/base/TXMLParser.h"
 #include "scales/Escala.h"
 
 class Plataforma;

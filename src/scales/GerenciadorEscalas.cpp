@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/Excecoes.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"

@@ -5,7 +5,7 @@
 // SVG (Qt's SVG generator) or PNG.
 #include <QString>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 
 class InstrumentoCordas;
 

@@ -5,7 +5,7 @@
 #include <QPrinter>
 #include <optional>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "printing/Impressora.h"
 #include "ui/SuperficieQt.h"
 

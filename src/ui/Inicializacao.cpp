@@ -38,10 +38,6 @@ bool idiomaPronto() {
     }
 }
 
-std::string textoIdioma(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
-
 // The message of the first two kinds of error: looked up, or the fixed English
 // one before a language is loaded; the version and the closing quote follow.
 Inicializacao::Mensagem comVersao(std::string texto, std::string titulo, const std::optional<std::string>& versao) {
@@ -113,14 +109,14 @@ std::string Inicializacao::nomeClasse(const std::exception& erro) {
 
 Inicializacao::Mensagem Inicializacao::mensagemFatal(const std::optional<std::string>& versao) {
     if (!idiomaPronto()) return comVersao(textoFixoErro() + "\n\nError information:", kTituloFixo, versao);
-    return comVersao(textoIdioma("exception", "componentesMIDI"), textoIdioma("geral", "nomeAplicacao"), versao);
+    return comVersao(texto("exception", "componentesMIDI"), texto("geral", "nomeAplicacao"), versao);
 }
 
 Inicializacao::Mensagem Inicializacao::mensagemErroExecucao(const std::string& classe, const std::string& mensagem,
                                                           const std::optional<std::string>& versao) {
     const std::string detalhe = "\n\" " + classe + " (" + mensagem + ")";
     if (!idiomaPronto()) return comVersao(textoFixoErro() + "\n\nError information:" + detalhe, kTituloFixo, versao);
-    return comVersao(textoIdioma("geral", "erroGeral") + detalhe, textoIdioma("geral", "nomeAplicacao"), versao);
+    return comVersao(texto("geral", "erroGeral") + detalhe, texto("geral", "nomeAplicacao"), versao);
 }
 
 Inicializacao::Mensagem Inicializacao::mensagemErroDesconhecido(const std::optional<std::string>& versao) {
@@ -134,9 +130,9 @@ void Inicializacao::contarProblemas() {
     // for whoever started the program from a terminal, on its error output.
     const std::vector<ProblemaLeitura> problemas = problemasLeitura::retirarNovos();
     if (problemas.empty()) return;
-    const std::string texto = problemasLeitura::mensagem(problemas);
-    std::fprintf(stderr, "%s\n", texto1252::paraUtf8(texto).c_str());
-    relatar({texto, textoIdioma("geral", "nomeAplicacao")});
+    const std::string mensagem = problemasLeitura::mensagem(problemas);
+    std::fprintf(stderr, "%s\n", texto1252::paraUtf8(mensagem).c_str());
+    relatar({mensagem, texto("geral", "nomeAplicacao")});
 }
 
 void Inicializacao::relatar(const Mensagem& mensagem) {

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <string>
 
-#include "printing/SuperficieDesenho.h"
+#include "scales/SuperficieDesenho.h"
 
 class SuperficieQt : public SuperficieDesenho {
 public:

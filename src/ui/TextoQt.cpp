@@ -31,3 +31,5 @@ QPixmap pixmapIdioma(const std::string& secao, const std::string& chave) {
     const auto imagem = GerenciadorIdiomas::getInstancia()->getImagem(secao, chave);
     return QPixmap::fromImage(imagemQt(imagem.get()));
 }
+
+QString textoQt(const std::string& secao, const std::string& chave) { return textoQt(texto(secao, chave)); }

@@ -12,6 +12,8 @@
 // Core text for display. Line breaks of the language file (CR LF) become the
 // single line feed that widgets expect.
 QString textoQt(const std::string& cp1252);
+// A text of the loaded language, for display.
+QString textoQt(const std::string& secao, const std::string& chave);
 // A widget's text for the core; characters Windows-1252 lacks become '?'.
 std::string texto1252De(const QString& texto);
 

@@ -36,8 +36,6 @@ const QColor kCorDesabilitado(0x8F, 0x98, 0xA4);
 
 TformAssistenteConfiguracaoDriver* assistenteAtual = nullptr;
 
-std::string texto(const char* chave) { return GerenciadorIdiomas::getInstancia()->getTexto(kSecao, chave); }
-
 QFont fonte(int pixels, bool negrito) {
     QFont f;
     f.setPixelSize(pixels);
@@ -61,7 +59,7 @@ QLabel* criarRotulo(QWidget* pai, const char* nome, const QRect& area, const QFo
 
 // Captioned with the key of the same name; each step shows its own.
 TVantorButton3D* botaoDePasso(QWidget* pai, const char* nome, const char* imagem) {
-    TVantorButton3D* botao = DialogoSemBorda::criarBotao(pai, nome, imagem, textoQt(texto(nome)));
+    TVantorButton3D* botao = DialogoSemBorda::criarBotao(pai, nome, imagem, textoQt(texto(kSecao, nome)));
     botao->hide();
     return botao;
 }
@@ -79,16 +77,16 @@ TformAssistenteConfiguracaoDriver::TformAssistenteConfiguracaoDriver(QWidget* pa
       assistente(SaidaMIDI::getInstancia()->getDispositivos()),
       iniciador(iniciarProcesso) {
     setObjectName(QStringLiteral("formAssistenteConfiguracaoDriver"));
-    setWindowTitle(textoQt(texto("titulo")));
+    setWindowTitle(textoQt(texto(kSecao, "titulo")));
     criarTitulo()->setText(windowTitle());
     criarBotaoFechar();
     QWidget* area = corpo();
 
     titulo1 = criarRotulo(area, "lblTitulo1", QRect(kMargem, kTopo, kLarguraEsquerda, 36), fonte(14, true), kCorAmbar);
-    titulo1->setText(textoQt(texto("lblTitulo1-A")));
+    titulo1->setText(textoQt(texto(kSecao, "lblTitulo1-A")));
     explicacao1 = criarRotulo(area, "lblExplicacao1", QRect(kMargem, kTopo + 42, kLarguraEsquerda, 112), fonte(12, false),
                               kCorTexto);
-    explicacao1->setText(textoQt(texto("lblExplicacao1-A")));
+    explicacao1->setText(textoQt(texto(kSecao, "lblExplicacao1-A")));
 
     linkVolume = new QLabel(area);
     linkVolume->setObjectName(QStringLiteral("lblLinkVolumeWindows"));
@@ -98,7 +96,7 @@ TformAssistenteConfiguracaoDriver::TformAssistenteConfiguracaoDriver(QWidget* pa
     linkVolume->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     linkVolume->setOpenExternalLinks(false);
     linkVolume->setText(QStringLiteral("<a href=\"volume\" style=\"color:%1\">%2</a>")
-                            .arg(kCorAmbar.name(), textoQt(texto("lblLinkVolumeWindows")).toHtmlEscaped()));
+                            .arg(kCorAmbar.name(), textoQt(texto(kSecao, "lblLinkVolumeWindows")).toHtmlEscaped()));
     connect(linkVolume, &QLabel::linkActivated, this, [this] { abrirVolume(); });
 
     titulo2 = criarRotulo(area, "lblTitulo2", QRect(kColunaDireita, kTopo, kLarguraDireita, 36), fonte(14, true),
@@ -205,7 +203,7 @@ void TformAssistenteConfiguracaoDriver::abrirVolume() {
         iniciado = false;
     }
     if (!iniciado) {
-        Plataforma::atual().mostrarMensagem(texto("erroAbrirVolumeWindows"), texto("titulo"), BotoesMensagem::Ok);
+        Plataforma::atual().mostrarMensagem(texto(kSecao, "erroAbrirVolumeWindows"), texto(kSecao, "titulo"), BotoesMensagem::Ok);
     }
 }
 

@@ -12,10 +12,6 @@
 namespace {
 TformAviso* avisoAtual = nullptr;
 
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
-
 }  // namespace
 
 TformAviso::TformAviso(QWidget* pai) : DialogoSemBorda(pai, "fmAviso", QSize(402, 268)) {

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "core/Fachada.h"
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
 #include "core/base/Texto1252.h"
@@ -25,10 +25,6 @@ namespace {
 
 constexpr const char* kSecao = "fmConfiguracoes";
 TformConfiguracoes* configuracoesAtual = nullptr;
-
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
 
 QString legenda(const char* chave) { return textoQt(texto(kSecao, chave)); }
 

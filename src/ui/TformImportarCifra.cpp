@@ -29,7 +29,7 @@
 #include "core/base/GerenciadorIdiomas.h"
 #include "core/base/Plataforma.h"
 #include "core/base/Texto1252.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "import/CapoFolha.h"
 #include "import/FolhaCifra.h"
 #include "import/LinhaCifra.h"
@@ -63,10 +63,6 @@ QString escolherNoSistema(QWidget* pai, bool salvar, const QString& titulo, cons
 }
 
 TformImportarCifra::EscolhaArquivo escolhaArquivo = escolherNoSistema;
-
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
 
 // "Courier New" where the system has it, otherwise the system's fixed-pitch
 // font: chord lines only line up over the lyrics in a monospace font.

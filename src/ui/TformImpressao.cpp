@@ -6,14 +6,13 @@
 #include <QLabel>
 
 #include "core/Fachada.h"
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/Excecoes.h"
 #include "core/base/Plataforma.h"
 #include "ui/ImagemDiagramas.h"
 #include "ui/CursorOcupado.h"
 #include "ui/TVantorButton3D.h"
 #include "ui/TextoQt.h"
-#include "ui/TformVisualizarImpressao.h"
 
 namespace {
 TformImpressao* impressaoAtual = nullptr;
@@ -24,7 +23,6 @@ QString escolherNoSistema(QWidget* pai, const QString& titulo, const QString& fi
 
 TformImpressao::EscolhaArquivo escolhaArquivo = escolherNoSistema;
 
-QString texto(const char* secao, const char* chave) { return textoQt(Fachada::getInstancia()->getTexto(secao, chave)); }
 
 QLabel* criarRotulo(QWidget* pai, const char* nome, const QString& legenda, int pixels, bool negrito) {
     auto* rotulo = new QLabel(legenda, pai);
@@ -46,51 +44,45 @@ TformImpressao::TformImpressao(QWidget* pai)
     setObjectName(QStringLiteral("formImpressao"));
     QWidget* base = corpo();
     titulo = criarTitulo();
-    titulo->setText(texto("fmImpressao", "titulo"));
+    titulo->setText(textoQt("fmImpressao", "titulo"));
 
-    explicacaoConteudo = criarRotulo(base, "lblExplicacaoConteudo", texto("fmImpressao", "lblExplicacaoConteudo"), 12, false);
+    explicacaoConteudo = criarRotulo(base, "lblExplicacaoConteudo", textoQt("fmImpressao", "lblExplicacaoConteudo"), 12, false);
     explicacaoConteudo->setGeometry(20, 56, 232, 18);
     opcoes = new QComboBox(base);
     opcoes->setObjectName(QStringLiteral("comboOpcoesImpressao"));
     opcoes->setGeometry(20, 76, 232, 28);
     for (const char* chave : {"comboOpcoesImpressaoItem1", "comboOpcoesImpressaoItem2", "comboOpcoesImpressaoItem3"}) {
-        opcoes->addItem(texto("fmImpressao", chave));
+        opcoes->addItem(textoQt("fmImpressao", chave));
     }
 
-    explicacaoRotulo = criarRotulo(base, "lblExplicacaoRotulo", texto("fmImpressao", "lblExplicacaoRotulo"), 12, false);
+    explicacaoRotulo = criarRotulo(base, "lblExplicacaoRotulo", textoQt("fmImpressao", "lblExplicacaoRotulo"), 12, false);
     explicacaoRotulo->setGeometry(20, 122, 232, 18);
     rotulos = new QComboBox(base);
     rotulos->setObjectName(QStringLiteral("comboRotulo"));
     rotulos->setGeometry(20, 142, 232, 28);
     for (const char* chave : {"comboRotuloItem1", "comboRotuloItem2", "comboRotuloItem3"}) {
-        rotulos->addItem(texto("fmImpressao", chave));
+        rotulos->addItem(textoQt("fmImpressao", chave));
     }
     opcoes->setCurrentIndex(0);
     rotulos->setCurrentIndex(0);
 
     for (QComboBox* lista : {opcoes, rotulos}) pintarEscuro(lista);
-    btnVisualizar = criarBotao(base, "btnVisualizarImpressao", "imgBotao", texto("fmImpressao", "btnVisualizarImpressao"));
-    btnImprimirDoc = criarBotao(base, "btnImprimir", "imgBotao", texto("fmImpressao", "btnImprimir"));
+    btnVisualizar = criarBotao(base, "btnVisualizarImpressao", "imgBotao", textoQt("fmImpressao", "btnVisualizarImpressao"));
+    btnImprimirDoc = criarBotao(base, "btnImprimir", "imgBotao", textoQt("fmImpressao", "btnImprimir"));
     const int yBotoes = height() - btnImprimirDoc->height() - 24;
     btnVisualizar->move(width() / 2 - btnVisualizar->width() - 6, yBotoes);
     btnImprimirDoc->move(width() / 2 + 6, yBotoes);
-    btnImagem = criarBotao(base, "btnSalvarImagem", "imgBotao", texto("fmImpressao", "btnSalvarImagem"));
+    btnImagem = criarBotao(base, "btnSalvarImagem", "imgBotao", textoQt("fmImpressao", "btnSalvarImagem"));
     // As wide as the lists above it, so that its longer caption fits.
     const QSize larga(rotulos->width(), btnImagem->height() - 2);
     redimensionarBotao(btnImagem, "imgBotao", larga);
     btnImagem->move(rotulos->x(), (rotulos->geometry().bottom() + yBotoes - btnImagem->height()) / 2);
 
     fechar = criarBotaoFechar();
-    // Closing also brings the preview's picture up to date.
-    disconnect(fechar, &TVantorButton3D::clicked, this, &QDialog::reject);
 
     connect(btnImprimirDoc, &TVantorButton3D::clicked, this, &TformImpressao::imprimir);
     connect(btnVisualizar, &TVantorButton3D::clicked, this, &TformImpressao::visualizar);
     connect(btnImagem, &TVantorButton3D::clicked, this, &TformImpressao::salvarImagem);
-    connect(fechar, &TVantorButton3D::clicked, this, [this] {
-        if (TformVisualizarImpressao* previa = TformVisualizarImpressao::atual()) previa->repaint();
-        reject();
-    });
 
     prepararImpressao(kModoListaImpressao);
     impressaoAtual = this;
@@ -98,6 +90,7 @@ TformImpressao::TformImpressao(QWidget* pai)
 
 TformImpressao::~TformImpressao() {
     if (impressaoAtual == this) impressaoAtual = nullptr;
+    Fachada::getInstancia()->retirarDialogoImpressao(dialogImpressao);
 }
 
 TformImpressao* TformImpressao::atual() { return impressaoAtual; }
@@ -116,8 +109,7 @@ void TformImpressao::imprimir() { Fachada::getInstancia()->imprimir(dialogImpres
 
 void TformImpressao::visualizar() {
     const CursorOcupado ocupado;
-    if (TformVisualizarImpressao* previa = TformVisualizarImpressao::atual()) previa->setZoom(100);
-    Fachada::getInstancia()->visualizar(getConteudo(), getRotulo(), 1, 300);
+    Fachada::getInstancia()->visualizar(dialogImpressao, getConteudo(), getRotulo(), 1, 300);
 }
 
 void TformImpressao::definirEscolhaArquivo(EscolhaArquivo escolha) {
@@ -136,10 +128,10 @@ void TformImpressao::salvarImagem() {
         aviso("listaVaziaImagem");
         return;
     }
-    const QString svg = texto("fmImpressao", "filtroSvg");
-    const QString png = texto("fmImpressao", "filtroPng");
+    const QString svg = textoQt("fmImpressao", "filtroSvg");
+    const QString png = textoQt("fmImpressao", "filtroPng");
     QString filtro = svg;
-    QString arquivo = escolhaArquivo(this, texto("fmImpressao", "tituloSalvarImagem"), svg + QStringLiteral(";;") + png,
+    QString arquivo = escolhaArquivo(this, textoQt("fmImpressao", "tituloSalvarImagem"), svg + QStringLiteral(";;") + png,
                                      &filtro);
     if (arquivo.isEmpty()) return;
     // A name typed without an extension takes the chosen filter's.

@@ -30,10 +30,6 @@ constexpr int kNumeroCordasMinimo = 4;
 constexpr int kNumeroCordasMaximo = 6;
 constexpr int kAfinacaoPadrao[PainelAfinacao::kSlots] = {64, 59, 55, 50, 45, 40};
 
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
-
 int casasMaximo(int numeroCordas) { return numeroCordas == 4 ? 12 : 14; }
 
 std::string aparado(const std::string& s) {

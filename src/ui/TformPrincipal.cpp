@@ -26,7 +26,7 @@
 #include "core/base/Plataforma.h"
 #include "core/base/Texto1252.h"
 #include "harmony/Acorde.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/InstrumentoCordas.h"
 #include "ui/AbrirAjuda.h"
 #include "ui/AplicacaoBrelvio.h"
@@ -49,7 +49,6 @@ constexpr int kTopoBarra = kAltura - kAlturaBarra;
 // The control bar's three panels, as the bar pictures draw them.
 constexpr int kXAcordes = 170;
 constexpr int kXLista = 500;
-constexpr const char* kPortuguesBrasil = "Portugu\xEAs (Brasil)";
 
 TformPrincipal* principalAtual = nullptr;
 std::function<bool()> aberturaConfiguracoes;
@@ -162,7 +161,7 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Fra
     }
     if (!instrumentos.empty()) fachada().setInstrumento(fachada().getIndiceInstrumentoConfigurado(instrumentos));
 
-    conjuntoBrasileiro = GerenciadorIdiomas::getInstancia()->getNomeIdioma() == kPortuguesBrasil;
+    conjuntoBrasileiro = GerenciadorIdiomas::getInstancia()->portuguesBrasil();
     criarControles();
     aplicarTextos();
     preencherListas();
@@ -212,10 +211,6 @@ void TformPrincipal::definirAberturaImportacao(std::function<void()> abrir) { ab
 void TformPrincipal::definirAssistenteDriver(std::function<int()> executar) { assistenteDriver = std::move(executar); }
 
 ModeloBraco& TformPrincipal::braco() { return vista->modelo(); }
-
-std::string TformPrincipal::texto(const char* secao, const char* chave) const {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
 
 // Building the window ----------------------------------------------------------
 
@@ -458,10 +453,15 @@ void TformPrincipal::ajustarLinhaInstrumento() {
     comboCapo->setGeometry(x, y + 1, kDireita - x, 22);
 }
 
-// The chord list as the chord manager has it now (typed chords join it).
+// The chord list as the chord manager has it now (typed chords join it);
+// refilled only when it differs, so the user's place in it stays.
 void TformPrincipal::preencherListaAcordes() {
+    const ListaNomes& nomes = fachada().getNomesAcordes();
+    bool igual = comboBaseAcordes->count() == nomes.tamanho();
+    for (int i = 0; igual && i < nomes.tamanho(); ++i) igual = comboBaseAcordes->itemText(i) == textoQt(nomes.get(i));
+    if (igual) return;
     comboBaseAcordes->clear();
-    for (const std::string& nome : fachada().getNomesAcordes()) comboBaseAcordes->addItem(textoQt(nome));
+    for (const std::string& nome : nomes) comboBaseAcordes->addItem(textoQt(nome));
 }
 
 void TformPrincipal::preencherListas() {
@@ -494,14 +494,9 @@ void TformPrincipal::aplicarConfiguracoesMantidas() {
 }
 
 void TformPrincipal::tamanharAreaDisparo() {
-    const InstrumentoCordas* instrumento = fachada().getInstrumentoAtual();
-    if (instrumento == nullptr) return;
-    switch (instrumento->getNumeroCordas()) {
-        case 6: areaDisparo->setGeometry(0, 82, vista->width(), 160); break;
-        case 5: areaDisparo->setGeometry(0, 90, vista->width(), 145); break;
-        case 4: areaDisparo->setGeometry(0, 100, vista->width(), 125); break;
-        default: break;
-    }
+    if (fachada().getInstrumentoAtual() == nullptr) return;
+    if (const geometriaBraco::TabelaBraco* tabela = braco().tabelaAtual())
+        areaDisparo->setGeometry(0, tabela->topoAreaClique, vista->width(), tabela->alturaAreaClique);
 }
 
 void TformPrincipal::showEvent(QShowEvent* evento) {
@@ -627,14 +622,21 @@ void TformPrincipal::selecionarAcordeBraco() {
     editNomeAcorde->setText(textoQt(nome));
 }
 
-void TformPrincipal::mostrarPosicaoAtual() {
+bool TformPrincipal::mostrarPosicaoAtual() {
     if (todasCordasSemNota(fachada().getPosicaoAcordeAtual())) {
         FachadaGUI::getInstancia()->confirmar(texto("fmPrincipal", "erroGeracao"));
-        return;
+        return false;
     }
     braco().mostrarPosicaoAtual();
     atualizarContador();
     vista->update();
+    return true;
+}
+
+void TformPrincipal::mostrarSelecaoAcorde() {
+    preencherListaAcordes();
+    comboBaseAcordes->setCurrentIndex(fachada().getIndiceAcorde());
+    editNomeAcorde->setText(textoQt(fachada().getNomeAcordeAtual()));
 }
 
 void TformPrincipal::atualizarContador() {
@@ -688,21 +690,25 @@ void TformPrincipal::confirmarNomeAcorde() {
         }
         return;
     }
-    mostrarPosicaoAtual();
+    // A chord that cannot be played leaves the neck's chord selected.
+    if (!mostrarPosicaoAtual()) {
+        nomearAcordeBraco();
+        return;
+    }
     // The typed chord may be new to the list: it joins it for this run.
-    preencherListaAcordes();
-    comboBaseAcordes->setCurrentIndex(fachada().getIndiceAcorde());
-    nomearAcordeBraco();
+    mostrarSelecaoAcorde();
 }
 
 void TformPrincipal::selecionarAcordeLista(int indice) {
     if (indice < 0) return;
     braco().pararReproducao();
     fachada().setAcorde(indice);
-    const Acorde* acorde = fachada().getAcordeAtual();
-    if (acorde == nullptr || !fachada().setAcorde(acorde->getNome().c_str())) return;
-    mostrarPosicaoAtual();
-    nomearAcordeBraco();
+    if (fachada().getAcordeAtual() == nullptr) return;
+    if (!mostrarPosicaoAtual()) {
+        nomearAcordeBraco();
+        return;
+    }
+    mostrarSelecaoAcorde();
 }
 
 void TformPrincipal::proximo() { passo(true); }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "ui/OperacoesListaImpressao.h"
 
 class Braco;
@@ -110,12 +110,14 @@ private:
     void tamanharAreaDisparo();
     void nomearAcordeBraco();
     void selecionarAcordeBraco();
-    void mostrarPosicaoAtual();
+    // False, after telling the user, when the chord cannot be played.
+    bool mostrarPosicaoAtual();
+    // The selected chord in the list and in the chord field.
+    void mostrarSelecaoAcorde();
     // Which fingering of the chord the neck shows, beside the arrows.
     void atualizarContador();
     void garantirPosicaoConhecida();
     void mostrarAviso(const std::string& chave);
-    std::string texto(const char* secao, const char* chave) const;
     std::string nomeLinhaNova() const;
     void ajustarBotoesModo();
     // Play shows Stop while a chord or scale sounds.

@@ -15,14 +15,12 @@
 #include "ui/SuperficieQt.h"
 #include "ui/TVantorButton3D.h"
 #include "ui/TextoQt.h"
-#include "ui/TformImpressao.h"
 
 namespace {
 TformVisualizarImpressao* visualizacaoAtual = nullptr;
 
 constexpr int kAlturaBarra = 40;
 
-QString texto(const char* secao, const char* chave) { return textoQt(Fachada::getInstancia()->getTexto(secao, chave)); }
 
 // The bar's picture behind its controls; dragging it moves the window.
 class BarraSuperior : public QWidget {
@@ -54,14 +52,14 @@ TformVisualizarImpressao::TformVisualizarImpressao(QWidget* pai)
     topo = new BarraSuperior(corpo(), barra);
     topo->setGeometry(0, 0, width(), kAlturaBarra);
 
-    btnImprimirDoc = criarBotao(topo, "btnImprimir", "imgBotaoPequeno", texto("fmVisualizarImpressao", "btnImprimir"));
+    btnImprimirDoc = criarBotao(topo, "btnImprimir", "imgBotaoPequeno", textoQt("fmVisualizarImpressao", "btnImprimir"));
     btnImprimirDoc->move(8, (kAlturaBarra - btnImprimirDoc->height()) / 2);
 
     fechar = criarBotaoFechar();
     fechar->raise();
 
     const int yControle = (kAlturaBarra - 24) / 2;
-    rotuloPagina = new QLabel(texto("fmVisualizarImpressao", "lblPagina"), topo);
+    rotuloPagina = new QLabel(textoQt("fmVisualizarImpressao", "lblPagina"), topo);
     rotuloPagina->setObjectName(QStringLiteral("lblPagina"));
     rotuloPagina->setGeometry(92, yControle, 40, 24);
     rotuloPagina->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -138,7 +136,7 @@ void TformVisualizarImpressao::mostrarPagina(const SuperficieDesenho& pagina, in
         spin->setRange(1, std::max(1, paginas));
         spin->setEnabled(paginas > 1);
     }
-    rotuloDe->setText(texto("fmVisualizarImpressao", "lblDe") + QLatin1Char(' ') + QString::number(paginas));
+    rotuloDe->setText(textoQt("fmVisualizarImpressao", "lblDe") + QLatin1Char(' ') + QString::number(paginas));
     imagem->setFixedSize(largura, altura);
     QPixmap figura(largura, altura);
     figura.fill(Qt::white);
@@ -165,16 +163,14 @@ void TformVisualizarImpressao::paginaOuZoomMudou() {
     Fachada::getInstancia()->mostrarPagina(spin->value(), getZoom());
 }
 
-void TformVisualizarImpressao::imprimir() {
-    TformImpressao* dialogo = TformImpressao::atual();
-    if (dialogo == nullptr) return;
-    Fachada::getInstancia()->imprimir(dialogo->getDialogoImpressao(), dialogo->getConteudo(), dialogo->getRotulo());
-}
+void TformVisualizarImpressao::imprimir() { Fachada::getInstancia()->imprimirVisualizacao(); }
 
+// The next preview opens on its first page at full size.
 void TformVisualizarImpressao::done(int resultado) {
     QDialog::done(resultado);
     const QSignalBlocker bloqueio(spin);
     spin->setValue(1);
+    setZoom(100);
 }
 
 void TformVisualizarImpressao::showEvent(QShowEvent* evento) {

@@ -4,7 +4,7 @@
 // the print layout draws on its pictures and shows them through it.
 #include <QPixmap>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "ui/DialogoSemBorda.h"
 
 class QComboBox;

@@ -12,7 +12,7 @@
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/Excecoes.h"
 #include "fakes/JanelaPrincipalFalsa.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"

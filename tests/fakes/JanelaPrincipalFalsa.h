@@ -3,7 +3,7 @@
 // for its own lifetime.
 #include <string>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 
 class JanelaPrincipalFalsa : public RespostasJanelaPrincipal {
 public:

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/Excecoes.h"
 #include "printing/Impressora.h"
-#include "printing/SuperficieDesenho.h"
+#include "scales/SuperficieDesenho.h"
 
 enum class TipoDesenho { Texto, Linha, Retangulo, Elipse };
 

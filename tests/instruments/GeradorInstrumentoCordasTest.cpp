@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "harmony/InterpreteCifras.h"
 #include "instruments/Fingering.h"
 #include "instruments/GeradorInstrumentoCordas.h"

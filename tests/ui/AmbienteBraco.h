@@ -14,7 +14,7 @@
 #include "core/Fachada.h"
 #include "fakes/JanelaPrincipalFalsa.h"
 #include "fakes/ObservadorBracoFalso.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/InstrumentoCordas.h"
 #include "scales/BaseEscalas.h"

@@ -15,7 +15,7 @@
 
 #include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "sound/GravadorMIDI.h"
 #include "sound/SaidaMIDI.h"

@@ -11,7 +11,7 @@
 
 #include "AmbienteInstrumentos.h"
 #include "Vistas.h"
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "fakes/JanelaPrincipalFalsa.h"
 #include "instruments/InstrumentoCordas.h"
 #include "support/Arquivos.h"

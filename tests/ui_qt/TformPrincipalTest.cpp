@@ -21,7 +21,7 @@
 #include "core/Fachada.h"
 #include "core/GerenciadorConfiguracao.h"
 #include "core/base/ProblemasLeitura.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/InstrumentoCordas.h"
 #include "ui/AmbienteBraco.h"
 #include "ui/Braco.h"
@@ -161,6 +161,58 @@ TEST_F(TformPrincipalTest, EscolherNaListaMostraOAcorde) {
     janela().selecionarAcordeLista(indice);
     EXPECT_EQ(casasNoBraco(), (std::vector<int32_t>{-1, 3, 2, 0, 1, 0}));
     EXPECT_EQ(campo()->text(), "C");
+}
+
+// A chord manager that counts how often a window selects a chord.
+class AcordesContados : public GerenciadorAcordes {
+public:
+    using GerenciadorAcordes::GerenciadorAcordes;
+    using GerenciadorAcordes::setAcorde;
+    void setAcorde(int indice) override {
+        ++selecoes;
+        GerenciadorAcordes::setAcorde(indice);
+    }
+    bool setAcorde(const char* texto) override {
+        ++selecoes;
+        return GerenciadorAcordes::setAcorde(texto);
+    }
+    int selecoes = 0;
+};
+
+// Enter and a pick from the list select once and show once; the chord list is
+// filled again only when a typed chord joins it.
+TEST_F(TformPrincipalTest, EnterEListaSelecionamUmaVezERefazemAListaSoQuandoMuda) {
+    auto contados = std::make_unique<AcordesContados>(GerenciadorAcordes::caminhoDaBase());
+    AcordesContados& acordes = *contados;
+    GerenciadorAcordes::substituirInstancia(std::move(contados));
+    auto* combo = controle<QComboBox>("comboBaseAcordes");
+    int refeitas = 0;
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsRemoved, [&] { ++refeitas; });
+    const int listados = combo->count();
+
+    struct Caso {
+        QString digitado;
+        int itensDepois;
+        int refeitasDepois;
+    };
+    // A listed chord, then one the list lacks (it joins it), then it again.
+    const Caso casos[] = {{"Am7", listados, 0}, {"C7(b9)(#11)", listados + 1, 1}, {"c7(b9)(#11)", listados + 1, 1}};
+    for (const Caso& c : casos) {
+        acordes.selecoes = 0;
+        digitar(c.digitado);
+        EXPECT_EQ(acordes.selecoes, 1) << c.digitado.toStdString();
+        EXPECT_EQ(combo->count(), c.itensDepois) << c.digitado.toStdString();
+        EXPECT_EQ(refeitas, c.refeitasDepois) << c.digitado.toStdString();
+        EXPECT_EQ(combo->currentIndex(), acordes.getIndiceAcorde());
+        EXPECT_EQ(casasNoBraco(), casasAtuais());
+    }
+
+    acordes.selecoes = 0;
+    janela().selecionarAcordeLista(combo->findText("C"));
+    EXPECT_EQ(acordes.selecoes, 1);
+    EXPECT_EQ(refeitas, 1);
+    EXPECT_EQ(campo()->text(), "C");
+    EXPECT_EQ(casasNoBraco(), (std::vector<int32_t>{-1, 3, 2, 0, 1, 0}));
 }
 
 TEST_F(TformPrincipalTest, CliquesNoBracoNomeiamOAcordeEAvisamDaNovaTonica) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/base/Excecoes.h"
+#include "core/base/IdiomaDoLocal.h"
 #include "core/base/Texto1252.h"
 
 namespace {
@@ -95,6 +96,8 @@ std::string GerenciadorIdiomas::getTexto(const std::string& secao, const std::st
 
 std::string GerenciadorIdiomas::getNomeIdioma() const { return getTexto("EspecificacaoIdioma", "nomeIdioma"); }
 
+bool GerenciadorIdiomas::portuguesBrasil() const { return getNomeIdioma() == idiomaLocal::kPortuguesBrasil; }
+
 std::unique_ptr<Imagem> GerenciadorIdiomas::getImagem(const std::string& secao, const std::string& chave) {
     const std::string valor = getTexto(secao, chave);
     if (valor.empty()) return nullptr;
@@ -119,4 +122,8 @@ void GerenciadorIdiomas::informarCorrupcao() {
                                            "your software.\nIf the problem persist, please contact us: ") +
                                    kEmailSuporte + ".",
                                kTituloMensagens, BotoesMensagem::Ok);
+}
+
+std::string texto(const std::string& secao, const std::string& chave) {
+    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
 }

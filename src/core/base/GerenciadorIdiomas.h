@@ -34,6 +34,9 @@ public:
     // A new picture, or nothing. A broken entry is reported once per language.
     std::unique_ptr<Imagem> getImagem(const std::string& secao, const std::string& chave);
     std::string getNomeIdioma() const;
+    // "Português (Brasil)" is loaded: the Brazilian chord notation, the
+    // Brazilian neck pictures and the nylon-string guitar.
+    bool portuguesBrasil() const;
     bool idiomaCarregado() const { return idioma != nullptr; }
 
     const std::vector<std::string>& getNomes() const { return nomes; }
@@ -53,3 +56,6 @@ private:
     int indiceAtual = -1;
     bool semArquivos = false;
 };
+
+// A text of the language the single instance has loaded now.
+std::string texto(const std::string& secao, const std::string& chave);

@@ -17,7 +17,7 @@ Registro& registroUnico() {
     return r;
 }
 
-std::string texto(const char* chave) { return GerenciadorIdiomas::getInstancia()->getTexto("exception", chave); }
+constexpr const char* kSecao = "exception";
 
 // A long list would fill the screen; the rest is only counted.
 constexpr size_t kMaximoListados = 12;
@@ -38,12 +38,12 @@ int ContadorLinhas::linha(size_t posicao) {
 
 namespace problemasLeitura {
 
-std::string linha(int numero) { return texto("linhaArquivo") + std::to_string(numero); }
+std::string linha(int numero) { return texto(kSecao, "linhaArquivo") + std::to_string(numero); }
 
-std::string registro(int numero) { return texto("registroArquivo") + std::to_string(numero); }
+std::string registro(int numero) { return texto(kSecao, "registroArquivo") + std::to_string(numero); }
 
 std::string motivo(const char* chave, const std::string& detalhe) {
-    std::string m = texto(chave);
+    std::string m = texto(kSecao, chave);
     if (!detalhe.empty()) m += " (" + detalhe + ")";
     return m;
 }
@@ -64,7 +64,7 @@ std::vector<ProblemaLeitura> retirarNovos() {
 void esquecer() { registroUnico() = Registro{}; }
 
 std::string mensagem(const std::vector<ProblemaLeitura>& problemas) {
-    std::string saida = texto("dadosDanificados");
+    std::string saida = texto(kSecao, "dadosDanificados");
     for (size_t i = 0; i < problemas.size() && i < kMaximoListados; ++i) {
         const ProblemaLeitura& p = problemas[i];
         saida += "\r\n" + p.caminho;
@@ -72,9 +72,9 @@ std::string mensagem(const std::vector<ProblemaLeitura>& problemas) {
         saida += ": " + p.motivo;
     }
     if (problemas.size() > kMaximoListados) {
-        saida += "\r\n" + texto("outrosProblemas") + std::to_string(problemas.size() - kMaximoListados);
+        saida += "\r\n" + texto(kSecao, "outrosProblemas") + std::to_string(problemas.size() - kMaximoListados);
     }
-    saida += "\r\n" + texto("dadosMantidos");
+    saida += "\r\n" + texto(kSecao, "dadosMantidos");
     return saida;
 }
 
@@ -82,16 +82,16 @@ std::string falhaGravacao(const std::string& caminho, int codigoErro) {
     std::string razao;
     switch (codigoErro) {
         case ENOSPC:
-        case EDQUOT: razao = texto("motivoDiscoCheio"); break;
+        case EDQUOT: razao = texto(kSecao, "motivoDiscoCheio"); break;
         case EROFS:
         case EACCES:
-        case EPERM: razao = texto("motivoSemPermissao"); break;
+        case EPERM: razao = texto(kSecao, "motivoSemPermissao"); break;
         case ENOENT:
-        case ENOTDIR: razao = texto("motivoPastaAusente"); break;
+        case ENOTDIR: razao = texto(kSecao, "motivoPastaAusente"); break;
         // The system's own words would be in its language, not the user's.
-        default: razao = texto("motivoGravacao") + std::to_string(codigoErro) + ")"; break;
+        default: razao = texto(kSecao, "motivoGravacao") + std::to_string(codigoErro) + ")"; break;
     }
-    return texto("erroGravacao") + "'" + caminho + "': " + razao + ".";
+    return texto(kSecao, "erroGravacao") + "'" + caminho + "': " + razao + ".";
 }
 
 }  // namespace problemasLeitura

@@ -9,9 +9,7 @@
 
 namespace {
 
-std::string texto(const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto("fmAssistenteConfiguracaoDriver", chave);
-}
+constexpr const char* kSecao = "fmAssistenteConfiguracaoDriver";
 
 }  // namespace
 
@@ -80,10 +78,10 @@ int ModeloAssistenteDriver::concluir() {
 
 std::string ModeloAssistenteDriver::titulo() const {
     switch (etapaAtual) {
-        case Etapa::Apresentar: return texto("lblTitulo2-A") + " " + std::to_string(indiceAtual + 1) + ":";
-        case Etapa::Perguntar: return texto("lblTitulo2-B");
-        case Etapa::Confirmado: return texto("lblTitulo2-C");
-        case Etapa::NaoEncontrado: return texto("lblTitulo2-D");
+        case Etapa::Apresentar: return texto(kSecao, "lblTitulo2-A") + " " + std::to_string(indiceAtual + 1) + ":";
+        case Etapa::Perguntar: return texto(kSecao, "lblTitulo2-B");
+        case Etapa::Confirmado: return texto(kSecao, "lblTitulo2-C");
+        case Etapa::NaoEncontrado: return texto(kSecao, "lblTitulo2-D");
         case Etapa::Cancelado: break;
     }
     return {};
@@ -92,11 +90,11 @@ std::string ModeloAssistenteDriver::titulo() const {
 std::string ModeloAssistenteDriver::explicacao() const {
     switch (etapaAtual) {
         case Etapa::Apresentar:
-            return texto("lblExplicacao2-A1") + " \"" + nomes[static_cast<size_t>(indiceAtual)] + "\". \n\n" +
-                   texto("lblExplicacao2-A2");
-        case Etapa::Perguntar: return texto("lblExplicacao2-B");
-        case Etapa::Confirmado: return texto("lblExplicacao2-C");
-        case Etapa::NaoEncontrado: return texto("lblExplicacao2-D");
+            return texto(kSecao, "lblExplicacao2-A1") + " \"" + nomes[static_cast<size_t>(indiceAtual)] + "\". \n\n" +
+                   texto(kSecao, "lblExplicacao2-A2");
+        case Etapa::Perguntar: return texto(kSecao, "lblExplicacao2-B");
+        case Etapa::Confirmado: return texto(kSecao, "lblExplicacao2-C");
+        case Etapa::NaoEncontrado: return texto(kSecao, "lblExplicacao2-D");
         case Etapa::Cancelado: break;
     }
     return {};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Fachada.h"
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 #include "core/base/Excecoes.h"
 #include "core/base/Plataforma.h"
 #include "harmony/Acorde.h"
@@ -233,14 +233,8 @@ void ModeloBraco::mostrarPosicao(const PosicaoHarmonica* dada, int raiz, bool be
         const auto casas = posicao->getCasas();
         const auto dedos = posicao->getDedos();
         // A negative root is no root at all (not the class of B).
-        const int classe = raiz < 0 ? -1 : raiz % 12;
-        for (size_t s = 0; classe >= 0 && s < casas.size() && s < dedos.size() && s < tom.size(); ++s) {
-            if (dedos[s] < 0 || dedos[s] > 4 || casas[s] < 0 || casas[s] > casasInstrumento) continue;
-            if ((tom[s] + casas[s]) % 12 == classe) {
-                posicao->setNotaMarcada(static_cast<int32_t>(s), casas[s]);
-                break;
-            }
-        }
+        const int32_t corda = raiz < 0 ? -1 : posicao->cordaDaClasse(raiz, tom, casasInstrumento, false);
+        if (corda >= 0) posicao->setNotaMarcada(corda, casas[static_cast<size_t>(corda)]);
     }
     limpar();
 
@@ -250,7 +244,7 @@ void ModeloBraco::mostrarPosicao(const PosicaoHarmonica* dada, int raiz, bool be
     // Under a capo a string at the capo's fret is open: the capo holds it, no finger.
     const int primeiraPresa = std::max(1, Fachada::getInstancia()->getCapo() + 1);
     for (size_t s = 0; s < casas.size(); ++s) {
-        if (casas[s] >= primeiraPresa && casas[s] <= casasInstrumento && (dedos[s] < 1 || dedos[s] > 4)) faltaDedo = true;
+        if (casas[s] >= primeiraPresa && casas[s] <= casasInstrumento && !Posicao::dedoDaMao(dedos[s])) faltaDedo = true;
     }
     if (faltaDedo) {
         const Fingering dedilhado(casas, casasInstrumento);
@@ -262,11 +256,9 @@ void ModeloBraco::mostrarPosicao(const PosicaoHarmonica* dada, int raiz, bool be
     for (size_t s = 0; s < casas.size() && s < static_cast<size_t>(kItensPorCorda) && s < tom.size(); ++s) {
         const int altura = tom[s] + casas[s];
         const int dedo = novosDedos[s];
-        it(TipoItemBraco::RotuloDedo, static_cast<int>(s)).texto = dedo >= 0 && dedo <= 4 ? std::to_string(dedo) : "";
+        it(TipoItemBraco::RotuloDedo, static_cast<int>(s)).texto = Posicao::dedoOuNenhum(dedo) ? std::to_string(dedo) : "";
         it(TipoItemBraco::RotuloNota, static_cast<int>(s)).texto = bemol ? nomeNotaBemol(altura) : nomeNotaSustenido(altura);
-        int r = raiz;
-        while (r > altura) r -= 12;
-        it(TipoItemBraco::RotuloIntervalo, static_cast<int>(s)).texto = nomeIntervalo(altura - r);
+        it(TipoItemBraco::RotuloIntervalo, static_cast<int>(s)).texto = nomeIntervalo(altura - raiz);
     }
     desenharPosicao();
 }
@@ -335,7 +327,7 @@ bool ModeloBraco::temNotaSoando() const {
 bool ModeloBraco::temDedos() const {
     if (!posicao) return false;
     for (const int32_t dedo : posicao->getDedos()) {
-        if (dedo >= 0 && dedo <= 4) return true;
+        if (Posicao::dedoOuNenhum(dedo)) return true;
     }
     return false;
 }
@@ -393,9 +385,7 @@ bool ModeloBraco::avisoVisivel() const { return item(TipoItemBraco::AvisoTonica)
 void ModeloBraco::nomearEDesenhar() {
     const std::vector<int32_t> tom = afinacao();
     const std::vector<int32_t> notas = posicao->getNotas(tom);
-    const int corda = posicao->getCordaMarcada();
-    const int raiz =
-        corda >= 0 && corda < static_cast<int>(tom.size()) ? tom[static_cast<size_t>(corda)] + posicao->getCasaMarcada() : -1;
+    const int raiz = posicao->alturaMarcada(tom);
     const std::string nome = Fachada::getInstancia()->nomearAcorde(std::vector<int>(notas.begin(), notas.end()), raiz);
     *posicao = Acorde(nome);
     mostrarPosicao(posicao.get(), raiz, false);
@@ -535,10 +525,7 @@ void ModeloBraco::prepararTroca() {
 void ModeloBraco::restaurarPosicao() {
     if (!posicaoGuardada) return;
     const Posicao copia(*posicaoGuardada);
-    const int corda = copia.getCordaMarcada();
-    const std::vector<int32_t> tom = afinacao();
-    const int raiz = corda >= 0 && corda < static_cast<int>(tom.size()) ? tom[static_cast<size_t>(corda)] + copia.getCasaMarcada() : -1;
-    mostrarPosicao(&copia, raiz, false);
+    mostrarPosicao(&copia, copia.alturaMarcada(afinacao()), false);
 }
 
 void ModeloBraco::restaurarEscala() {

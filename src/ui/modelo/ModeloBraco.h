@@ -121,6 +121,9 @@ public:
     // scale dots and labels, right-hand markers and labels, the notice.
     const std::vector<ItemBraco>& itens() const { return todos; }
     const ItemBraco& item(TipoItemBraco tipo, int indice = 0) const;
+    // The neck drawn for the instrument's strings (its click area too); none
+    // for a count the neck pictures do not cover.
+    const geometriaBraco::TabelaBraco* tabelaAtual() const;
 
 private:
     ItemBraco& it(TipoItemBraco tipo, int indice = 0);
@@ -128,7 +131,6 @@ private:
     int numeroCordas() const;
     int numeroCasas() const;
     std::vector<int32_t> afinacao() const;
-    const geometriaBraco::TabelaBraco* tabelaAtual() const;
     bool soa(const PosicaoHarmonicaInstrumentoCordas& p, int corda) const;
     bool desenhavel(const EscalaExibicao& e, int nota) const;
     void posicionarEscala();

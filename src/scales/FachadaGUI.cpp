@@ -1,4 +1,4 @@
-#include "core/FachadaGUI.h"
+#include "scales/FachadaGUI.h"
 
 FachadaGUI* FachadaGUI::getInstancia() {
     static FachadaGUI unica;

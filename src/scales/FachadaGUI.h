@@ -10,7 +10,7 @@
 #include "core/base/ColecaoPtr.h"
 #include "core/base/Plataforma.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
-#include "printing/SuperficieDesenho.h"
+#include "scales/SuperficieDesenho.h"
 
 using ListaImpressao = ColecaoPtr<PosicaoHarmonicaInstrumentoCordas>;
 

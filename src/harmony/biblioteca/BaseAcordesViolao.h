@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/base/Plataforma.h"
-#include "harmony/BaseAcordes.h"
+#include "harmony/biblioteca/BaseAcordes.h"
 
 class BaseAcordesViolao : public BaseAcordes {
 public:

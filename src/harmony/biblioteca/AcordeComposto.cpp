@@ -1,4 +1,4 @@
-#include "harmony/AcordeComposto.h"
+#include "harmony/biblioteca/AcordeComposto.h"
 
 AcordeComposto::AcordeComposto() = default;
 

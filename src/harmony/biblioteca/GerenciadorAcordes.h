@@ -16,22 +16,25 @@
 #include <string>
 #include <vector>
 
-#include "harmony/AcordeComposto.h"
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/AcordeComposto.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "harmony/NotasIntervalos.h"
 #include "instruments/Capotraste.h"
+#include "instruments/GerenciadorInstrumentos.h"
 
 class GeradorInstrumentoCordas;
 class InstrumentoCordas;
 class PosicaoHarmonica;
 
-class GerenciadorAcordes {
+// The selected chord's fingerings are made when the selection, the capo or the
+// instrument changes; the questions below only read them.
+class GerenciadorAcordes : private ObservadorInstrumento {
 public:
     // Loads the chord database at caminhoBase and parses every name in the
     // notation of the language loaded now. A missing file is reported to the
     // user and ends the application (the manager is then left empty).
     explicit GerenciadorAcordes(const std::string& caminhoBase);
-    ~GerenciadorAcordes();
+    ~GerenciadorAcordes() override;
     GerenciadorAcordes(const GerenciadorAcordes&) = delete;
     GerenciadorAcordes& operator=(const GerenciadorAcordes&) = delete;
 
@@ -47,11 +50,12 @@ public:
 
     const ListaNomes& getNomesAcordes() const { return base.getNomes(); }
 
-    void setAcorde(int indice);
+    // The two ways a window selects a chord (a test counts them).
+    virtual void setAcorde(int indice);
     void setAcorde(int indice, int posicao);
     // A database name or a chord symbol; false when it cannot be read or no
     // fingering can be made for it.
-    bool setAcorde(const char* texto);
+    virtual bool setAcorde(const char* texto);
 
     // The shown fingering (owned by its chord), or none in the instrument regime.
     PosicaoHarmonica* getPosicaoAcordeAtual();
@@ -106,6 +110,12 @@ public:
     capotraste::Forma formaGuardada(const std::string& cifra) const;
 
 private:
+    void instrumentoMudou() override { acompanharSelecao(); }
+    void selecionar(int indice, const char* metodo);
+    bool selecionarTexto(const char* texto);
+    // Makes the selected chord's fingerings for the instrument and capo in use
+    // when they were made for others, or were never made.
+    void acompanharSelecao();
     bool regimeBase() const;
     const InstrumentoCordas* instrumentoAtual() const;
     GeradorInstrumentoCordas& gerador() const;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/base/Excecoes.h"
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "harmony/InterpreteCifras.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "support/IdiomaDeTeste.h"

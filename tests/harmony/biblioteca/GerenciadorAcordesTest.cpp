@@ -10,7 +10,7 @@
 
 #include "core/base/Excecoes.h"
 #include "harmony/InterpreteCifras.h"
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 #include "instruments/GeradorInstrumentoCordas.h"
 #include "instruments/GerenciadorInstrumentos.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"

@@ -1,4 +1,4 @@
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 
 #include <memory>
 #include <unordered_map>
@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kCabecalho = 3;  // record number and name length
 constexpr int kCauda = 7;      // mask, frets, fingers
-
-std::string texto(const std::string& secao, const std::string& chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
-}
 
 // Ends the reading at a damaged record: the chords before it stay, and the
 // user is told which record it was and why.

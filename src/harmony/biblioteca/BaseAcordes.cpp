@@ -1,4 +1,4 @@
-#include "harmony/BaseAcordes.h"
+#include "harmony/biblioteca/BaseAcordes.h"
 
 #include <algorithm>
 #include <memory>

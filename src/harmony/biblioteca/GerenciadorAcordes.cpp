@@ -1,4 +1,4 @@
-#include "harmony/GerenciadorAcordes.h"
+#include "harmony/biblioteca/GerenciadorAcordes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,10 +20,6 @@ const char* const kClasse = "GerenciadorAcordes";
 std::unique_ptr<GerenciadorAcordes>& instanciaUnica() {
     static std::unique_ptr<GerenciadorAcordes> unica;
     return unica;
-}
-
-std::string texto(const char* secao, const char* chave) {
-    return GerenciadorIdiomas::getInstancia()->getTexto(secao, chave);
 }
 
 // The same fingering for the player: same frets, same fingers on the strings
@@ -70,9 +66,10 @@ GerenciadorAcordes::GerenciadorAcordes(const std::string& caminhoBase)
         completo.push_back(false);
         guardadas.push_back(base.getAcordeComposto(i)->getPosicoes().size());
     }
+    GerenciadorInstrumentos::observar(this);
 }
 
-GerenciadorAcordes::~GerenciadorAcordes() = default;
+GerenciadorAcordes::~GerenciadorAcordes() { GerenciadorInstrumentos::deixarDeObservar(this); }
 
 std::string GerenciadorAcordes::caminhoDaBase() {
     return Plataforma::atual().diretorioPrograma() + texto("parametros", "nomeArquivoBaseAcordes");
@@ -91,6 +88,7 @@ void GerenciadorAcordes::substituirInstancia(std::unique_ptr<GerenciadorAcordes>
 void GerenciadorAcordes::usarInstrumento(const InstrumentoCordas& instrumento) {
     instrumentoFixo = std::make_unique<InstrumentoCordas>(instrumento);
     geradorFixo = std::make_unique<GeradorInstrumentoCordas>(instrumento);
+    acompanharSelecao();
 }
 
 const InstrumentoCordas* GerenciadorAcordes::instrumentoAtual() const {
@@ -115,10 +113,15 @@ ColecaoPtr<PosicaoHarmonica>& GerenciadorAcordes::posicoesSelecionadas() {
     return regimeBase() ? acordeBase(indiceAcorde)->getPosicoes() : acordeAtual->getPosicoes();
 }
 
-void GerenciadorAcordes::setAcorde(int indice) {
-    if (indice < -1 || indice >= static_cast<int>(codigos.size())) indiceInvalido(indice, "setAcorde(int)");
+void GerenciadorAcordes::selecionar(int indice, const char* metodo) {
+    if (indice < -1 || indice >= static_cast<int>(codigos.size())) indiceInvalido(indice, metodo);
     indiceAcorde = indice;
     indicePosicao = 0;
+}
+
+void GerenciadorAcordes::setAcorde(int indice) {
+    selecionar(indice, "setAcorde(int)");
+    acompanharSelecao();
 }
 
 void GerenciadorAcordes::setAcorde(int indice, int posicao) {
@@ -128,6 +131,7 @@ void GerenciadorAcordes::setAcorde(int indice, int posicao) {
     const int total = indiceAcorde < 0 ? 0 : posicoesSelecionadas().size();
     if (posicao < 0 || posicao >= total) indiceInvalido(posicao, "setAcorde(int, int)");
     indicePosicao = posicao;
+    acompanharSelecao();
 }
 
 bool GerenciadorAcordes::reconstruirAcordeAtual(const std::string& nome) {
@@ -139,28 +143,36 @@ bool GerenciadorAcordes::reconstruirAcordeAtual(const std::string& nome) {
 }
 
 bool GerenciadorAcordes::setAcorde(const char* textoDado) {
+    const bool selecionado = selecionarTexto(textoDado);
+    acompanharSelecao();
+    return selecionado;
+}
+
+bool GerenciadorAcordes::selecionarTexto(const char* textoDado) {
     if (textoDado == nullptr) return false;
     try {
         std::string nome = textoDado;
+        // A listed chord's fingerings carry its listed name, however it was typed.
         const int encontrado = base.getNomes().encontrar(nome);
         if (encontrado >= 0) {
-            setAcorde(encontrado);
-            return regimeBase() || reconstruirAcordeAtual(nome);
+            selecionar(encontrado, "setAcorde(const char*)");
+            return regimeBase() || reconstruirAcordeAtual(base.getNomes().get(encontrado));
         }
         const Especialista* especialista = Especialista::getInstancia();
         const CodigoAcorde codigo = especialista->interpretarCifra(nome);
         nome = especialista->getNomeAcorde(codigo);
         const auto existente = std::find(codigos.begin(), codigos.end(), codigo);
         if (existente != codigos.end()) {
-            setAcorde(static_cast<int>(existente - codigos.begin()));
-            return regimeBase() || reconstruirAcordeAtual(nome);
+            const int indice = static_cast<int>(existente - codigos.begin());
+            selecionar(indice, "setAcorde(const char*)");
+            return regimeBase() || reconstruirAcordeAtual(base.getNomes().get(indice));
         }
         // A chord the list lacks joins it, at its end, for the rest of the run.
         const int indiceAnterior = indiceAcorde;
         const int posicaoAnterior = indicePosicao;
         codigos.push_back(codigo);
         completo.push_back(false);
-        setAcorde(static_cast<int>(codigos.size()) - 1);
+        selecionar(static_cast<int>(codigos.size()) - 1, "setAcorde(const char*)");
         const bool base_ = regimeBase();
         std::unique_ptr<AcordeComposto> acordeAnterior;
         if (!base_) {
@@ -238,7 +250,20 @@ void GerenciadorAcordes::atualizarAcordeAtual() {
     if (acordeAtual->getNome() != nomeBase || instrumentoAcordeAtual != nomeInstrumento || capoAcordeAtual != capo) {
         instrumentoAcordeAtual = nomeInstrumento;
         capoAcordeAtual = capo;
-        setAcorde(nomeBase.c_str());
+        selecionarTexto(nomeBase.c_str());
+    }
+}
+
+void GerenciadorAcordes::acompanharSelecao() {
+    if (indiceAcorde < 0) return;
+    try {
+        if (!regimeBase()) {
+            atualizarAcordeAtual();
+        } else if (indicePosicao >= acordeBase(indiceAcorde)->getPosicoes().size()) {
+            gerarPosicoes();
+        }
+    } catch (const DException&) {
+        // The questions answer with no fingering, as for a chord that cannot be made.
     }
 }
 
@@ -246,23 +271,16 @@ PosicaoHarmonica* GerenciadorAcordes::getPosicaoAcordeAtual() {
     if (regimeBase()) {
         if (indiceAcorde < 0) indiceInvalido(indicePosicao, "getPosicaoAcordeAtual()");
         ColecaoPtr<PosicaoHarmonica>& lista = acordeBase(indiceAcorde)->getPosicoes();
-        if (indicePosicao >= lista.size()) gerarPosicoes();
         if (indicePosicao < 0 || indicePosicao >= lista.size()) indiceInvalido(indicePosicao, "getPosicaoAcordeAtual()");
         return lista.getElement(indicePosicao);
     }
-    try {
-        atualizarAcordeAtual();
-        ColecaoPtr<PosicaoHarmonica>& lista = acordeAtual->getPosicoes();
-        if (indicePosicao < 0 || indicePosicao >= lista.size()) return nullptr;
-        return lista.getElement(indicePosicao);
-    } catch (const DException&) {
-        return nullptr;
-    }
+    ColecaoPtr<PosicaoHarmonica>& lista = acordeAtual->getPosicoes();
+    if (indicePosicao < 0 || indicePosicao >= lista.size()) return nullptr;
+    return lista.getElement(indicePosicao);
 }
 
 Acorde* GerenciadorAcordes::getAcordeAtual() {
     if (regimeBase()) return acordeBase(indiceAcorde);
-    atualizarAcordeAtual();
     return acordeAtual.get();
 }
 
@@ -284,12 +302,7 @@ int GerenciadorAcordes::getNumeroPosicoes() {
         if (!completo[static_cast<size_t>(indiceAcorde)]) gerarPosicoes();
         return acordeBase(indiceAcorde)->getPosicoes().size();
     }
-    try {
-        atualizarAcordeAtual();
-        return acordeAtual->getPosicoes().size();
-    } catch (const DException&) {
-        return 0;
-    }
+    return acordeAtual->getPosicoes().size();
 }
 
 void GerenciadorAcordes::posicaoAnterior() {
@@ -382,6 +395,7 @@ std::string GerenciadorAcordes::nomearAcorde(const std::vector<int>& notas, int 
 void GerenciadorAcordes::setCapo(int novo) {
     if (novo < 0 || novo > capotraste::kCapoMaximo) indiceInvalido(novo, "setCapo(int)");
     capo = novo;
+    acompanharSelecao();
 }
 
 namespace {

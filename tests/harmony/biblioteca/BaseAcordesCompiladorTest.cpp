@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "support/Arquivos.h"
 #include "support/IdiomaDeTeste.h"

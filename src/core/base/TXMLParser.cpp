@@ -1,4 +1,4 @@
-#include "instruments/TXMLParser.h"
+#include "core/base/TXMLParser.h"
 
 #include <algorithm>
 #include <cstdio>

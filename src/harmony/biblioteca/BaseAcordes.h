@@ -8,7 +8,7 @@
 
 #include "core/base/ColecaoPtr.h"
 #include "harmony/Acorde.h"
-#include "harmony/AcordeComposto.h"
+#include "harmony/biblioteca/AcordeComposto.h"
 #include "instruments/PosicaoHarmonica.h"
 
 // An ordered list of chord names.

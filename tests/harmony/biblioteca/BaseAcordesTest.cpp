@@ -11,9 +11,9 @@
 
 #include "core/base/Excecoes.h"
 #include "core/base/ProblemasLeitura.h"
-#include "harmony/AcordeComposto.h"
-#include "harmony/BaseAcordes.h"
-#include "harmony/BaseAcordesViolao.h"
+#include "harmony/biblioteca/AcordeComposto.h"
+#include "harmony/biblioteca/BaseAcordes.h"
+#include "harmony/biblioteca/BaseAcordesViolao.h"
 #include "instruments/PosicaoHarmonicaInstrumentoCordas.h"
 #include "support/IdiomaDeTeste.h"
 
