@@ -1,6 +1,7 @@
 #include "import/CapoFolha.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/base/Excecoes.h"
 #include "core/base/Texto1252.h"
@@ -84,7 +85,21 @@ int capoIndicado(std::string_view folha, FormatoFolha formato) {
 linhaCifra::Reescrita reescritaDeCapo(std::string_view folha, FormatoFolha formato, int de, int para) {
     if (para == de) return [](const std::string& cifra) { return cifra; };
     if (para > de) {
-        return [casas = para - de](const std::string& cifra) { return GerenciadorAcordes::nomeForma(cifra, casas); };
+        // The song's shapes share one spelling, the one sheet-capo gives
+        // them (never F# beside Db); a chord the list misses is named alone.
+        const int casas = para - de;
+        const std::vector<std::string> cifras = folhaCifra::acordes(folha, formato);
+        std::map<std::string, std::string> formas;
+        try {
+            const std::vector<std::string> nomes = GerenciadorAcordes::nomesFormas(cifras, casas);
+            for (size_t i = 0; i < cifras.size() && i < nomes.size(); ++i) formas.emplace(cifras[i], nomes[i]);
+        } catch (const DException&) {
+            formas.clear();
+        }
+        return [casas, formas = std::move(formas)](const std::string& cifra) {
+            const auto achada = formas.find(cifra);
+            return achada != formas.end() ? achada->second : GerenciadorAcordes::nomeForma(cifra, casas);
+        };
     }
     const int semitons = de - para;
     const Acidentes acidentes =
